@@ -1,0 +1,1 @@
+# The executable's version record (filled in with the desktop integration).

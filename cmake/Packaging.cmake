@@ -1,0 +1,1 @@
+# Debian package (filled in with the desktop integration).

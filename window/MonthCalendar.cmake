@@ -1,0 +1,3 @@
+# The month calendar control's own sources, added to the window library.
+target_sources(obrin_window PRIVATE
+    MonthCalendar.cpp MonthCalendar.h)
