@@ -61,7 +61,9 @@ std::optional<std::int32_t> parse(std::string_view text) noexcept {
 
 } // namespace
 
-std::string IntToStr(std::int32_t value) { return std::to_string(value); }
+std::string IntToStr(std::int32_t value) {
+    return std::to_string(value);
+}
 
 std::int32_t StrToInt(std::string_view text) {
     if (const auto value = parse(text)) {

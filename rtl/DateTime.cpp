@@ -11,7 +11,7 @@ namespace {
 
 // Days from 1 January 1 (proleptic Gregorian) to 30 December 1899.
 constexpr std::int64_t kEpochOffset = 693594;
-constexpr std::int64_t kFirstDay = 1 - kEpochOffset;   // 0001-01-01
+constexpr std::int64_t kFirstDay = 1 - kEpochOffset;      // 0001-01-01
 constexpr std::int64_t kLastDay = 3652059 - kEpochOffset; // 9999-12-31
 
 std::int64_t daysBeforeYear(std::int64_t year) {

@@ -68,14 +68,17 @@ void YearLogic::Edit1Change() {
 void YearLogic::step(std::uint32_t delta) {
     const std::int32_t number = rtl::StrToInt(yearBox_.text());
     // Wraps around the 32-bit range in unsigned arithmetic: signed overflow is undefined.
-    const auto stepped =
-        static_cast<std::int32_t>(static_cast<std::uint32_t>(number) + delta);
+    const auto stepped = static_cast<std::int32_t>(static_cast<std::uint32_t>(number) + delta);
     yearBox_.setText(rtl::IntToStr(stepped));
 }
 
-void YearLogic::Button1Click() { step(static_cast<std::uint32_t>(-1)); }
+void YearLogic::Button1Click() {
+    step(static_cast<std::uint32_t>(-1));
+}
 
-void YearLogic::Button2Click() { step(1); }
+void YearLogic::Button2Click() {
+    step(1);
+}
 
 void YearLogic::Edit1KeyUp(VirtualKey &key, ShiftState /*shift*/) {
     if (key == vk::Up || key == vk::U) {

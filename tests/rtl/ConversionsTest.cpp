@@ -48,7 +48,10 @@ const StrToIntCase kStrToIntCases[] = {
     {"-$80000000", INT32_MIN},
     {"99999999999999999999", std::nullopt},
     {"\xEF\xBC\x92\xEF\xBC\x90\xEF\xBC\x90\xEF\xBC\x94", std::nullopt}, // full-width 2004
-    {std::string("20\0" "04", 5), std::nullopt},
+    {std::string("20\0"
+                 "04",
+                 5),
+     std::nullopt},
     {std::string(32766, '0') + "7", 7},
     {std::string(32767, '9'), std::nullopt},
 };
@@ -82,9 +85,12 @@ TEST(StrToInt, ErrorNamesTheWholeText) {
 
 TEST(IntToStr, WritesPlainDecimal) {
     const std::pair<std::int32_t, const char *> cases[] = {
-        {0, "0"},           {7, "7"},
-        {-1, "-1"},         {2004, "2004"},
-        {1000000, "1000000"}, {INT32_MAX, "2147483647"},
+        {0, "0"},
+        {7, "7"},
+        {-1, "-1"},
+        {2004, "2004"},
+        {1000000, "1000000"},
+        {INT32_MAX, "2147483647"},
         {INT32_MIN, "-2147483648"},
     };
     for (const auto &[value, text] : cases) {

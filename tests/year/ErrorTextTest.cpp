@@ -7,7 +7,7 @@ TEST(ErrorText, AddsAFullStopAfterAnythingThatSortsAfterIt) {
         {"'abc' は整数ではありません", "'abc' は整数ではありません."},
         {"", ""},
         {"Done.", "Done."},
-        {"Why?", "Why?."}, // '?' sorts after '.'
+        {"Why?", "Why?."},  // '?' sorts after '.'
         {"Stop!", "Stop!"}, // '!' sorts before '.'
         {"a-", "a-"},
         {"x", "x."},

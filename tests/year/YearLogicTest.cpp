@@ -17,7 +17,9 @@ namespace {
 // them.
 class YearLogicTest : public ::testing::Test {
 protected:
-    YearLogicTest() { box.onChange = [this] { logic.Edit1Change(); }; }
+    YearLogicTest() {
+        box.onChange = [this] { logic.Edit1Change(); };
+    }
 
     static YearLogic::Calendars refs(std::array<FakeCalendar, 12> &cals) {
         return {cals[0], cals[1], cals[2], cals[3], cals[4],  cals[5],
@@ -93,17 +95,12 @@ TEST_F(YearLogicTest, ShowYearReadsTheBoxAndLimitsTo9999) {
         std::optional<std::uint16_t> shown; // nullopt: one beep, nothing changes
         const char *boxAfter;
     } cases[] = {
-        {"2004", 2004, "2004"},
-        {" 2004", 2004, " 2004"},
-        {"$7D4", 2004, "$7D4"},
-        {"9999", 9999, "9999"},
-        {"1000", 1000, "1000"},
-        {"10000", 9999, "9999"},
-        {"75000", 9999, "9999"},
-        {"2147483647", 9999, "9999"},
+        {"2004", 2004, "2004"},         {" 2004", 2004, " 2004"},
+        {"$7D4", 2004, "$7D4"},         {"9999", 9999, "9999"},
+        {"1000", 1000, "1000"},         {"10000", 9999, "9999"},
+        {"75000", 9999, "9999"},        {"2147483647", 9999, "9999"},
         {"$FFFF", 9999, "9999"}, // 65535 would wrap to a small year if narrowed first
-        {"20x4", std::nullopt, "20x4"},
-        {"2004 ", std::nullopt, "2004 "},
+        {"20x4", std::nullopt, "20x4"}, {"2004 ", std::nullopt, "2004 "},
         {"", std::nullopt, ""},
     };
     for (const auto &c : cases) {
@@ -148,9 +145,9 @@ TEST_F(YearLogicTest, TypingFollowsOnlyYearsOf1000AndMore) {
         std::uint16_t shown;
         int beeps;
     } steps[] = {
-        {"2", 2026, 0},  {"20", 2026, 0},   {"200", 2026, 0},    {"2004", 2004, 0},
-        {"20045", 9999, 0}, {"", 9999, 0},  {"-", 9999, 1},     {"-5", 9999, 1},
-        {"0", 9999, 1},  {"999", 9999, 1},  {"a", 9999, 2},     {"1000", 1000, 2},
+        {"2", 2026, 0},     {"20", 2026, 0},  {"200", 2026, 0}, {"2004", 2004, 0},
+        {"20045", 9999, 0}, {"", 9999, 0},    {"-", 9999, 1},   {"-5", 9999, 1},
+        {"0", 9999, 1},     {"999", 9999, 1}, {"a", 9999, 2},   {"1000", 1000, 2},
     };
     for (const auto &s : steps) {
         SCOPED_TRACE(s.text);
@@ -238,14 +235,14 @@ TEST_F(YearLogicTest, FourKeysStepWhateverModifiersAreHeld) {
         const char *boxAfter;
         VirtualKey keyAfter;
     } cases[] = {
-        {vk::Up, "2005", 0},  {vk::U, "2005", 0},  {vk::Down, "2003", 0},
-        {vk::D, "2003", 0},   {37, "2004", 37},    {39, "2004", 39},
-        {65, "2004", 65},     {'u', "2004", 'u'},  {0, "2004", 0},
+        {vk::Up, "2005", 0}, {vk::U, "2005", 0}, {vk::Down, "2003", 0},
+        {vk::D, "2003", 0},  {37, "2004", 37},   {39, "2004", 39},
+        {65, "2004", 65},    {'u', "2004", 'u'}, {0, "2004", 0},
     };
     for (const auto shift : anyMods) {
         for (const auto &c : cases) {
-            SCOPED_TRACE(::testing::Message() << "key " << c.key << " shift "
-                                              << static_cast<int>(shift));
+            SCOPED_TRACE(::testing::Message()
+                         << "key " << c.key << " shift " << static_cast<int>(shift));
             startOn(2004);
             VirtualKey key = c.key;
             logic.Edit1KeyUp(key, shift);

@@ -1,0 +1,12 @@
+#pragma once
+
+class QApplication;
+
+namespace obrin {
+
+// Gives the application its title "Obrin" (the caption of its windows and message boxes),
+// its version and desktop identity, and maps the window's Japanese face to installed ones.
+// Call once, right after the application object is created and before any window.
+void setUpApplication(QApplication &app);
+
+} // namespace obrin

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "year/CalendarPort.h"
+
+#include <QDate>
+
+namespace obrin {
+
+class MonthCalendar;
+
+// Lets the year logic set a MonthCalendar's date, refusing what the control cannot show.
+class CalendarAdapter final : public CalendarPort {
+public:
+    explicit CalendarAdapter(MonthCalendar &calendar) : calendar_(calendar) {}
+
+    void setDate(rtl::TDate date) override;
+
+    // The day a TDate's whole part names (days from 30 December 1899).
+    static QDate toQDate(rtl::TDate date);
+
+private:
+    MonthCalendar &calendar_;
+};
+
+} // namespace obrin

@@ -1,0 +1,33 @@
+#include "FormFonts.h"
+
+#include <QStringList>
+
+namespace obrin {
+
+namespace {
+const QString &designFamily() {
+    static const QString family = QStringLiteral("ＭＳ Ｐゴシック");
+    return family;
+}
+} // namespace
+
+void installFontSubstitutes() {
+    const QStringList substitutes{QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")};
+    if (QFont::substitutes(designFamily()) != substitutes) {
+        QFont::removeSubstitutions(designFamily());
+        QFont::insertSubstitutions(designFamily(), substitutes);
+    }
+}
+
+QFont designFont(int pixelHeight) {
+    QFont font(designFamily());
+    font.setPixelSize(pixelHeight);
+    font.setStyleHint(QFont::SansSerif);
+    font.setBold(false);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    return font;
+}
+
+} // namespace obrin

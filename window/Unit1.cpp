@@ -1,0 +1,168 @@
+#include "Unit1.h"
+
+#include "CaptionPanel.h"
+#include "ErrorReporter.h"
+#include "FormDesign.h"
+#include "FormFonts.h"
+#include "MonthCalendar.h"
+#include "StepKeyFilter.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+
+namespace obrin {
+
+namespace {
+
+using CalendarField = MonthCalendar *TForm1::*;
+constexpr std::array<CalendarField, 12> kCalendarFields{
+    &TForm1::Cal1, &TForm1::Cal2, &TForm1::Cal3, &TForm1::Cal4,  &TForm1::Cal5,  &TForm1::Cal6,
+    &TForm1::Cal7, &TForm1::Cal8, &TForm1::Cal9, &TForm1::Cal10, &TForm1::Cal11, &TForm1::Cal12};
+
+// Silver days on a black grid under a silver title band with navy text; the frame around the
+// month keeps the window colour.
+CalColors designCalColors(const QPalette &palette) {
+    const QColor silver(192, 192, 192);
+    const QColor navy(0, 0, 128);
+    return {palette.color(QPalette::Base), silver, silver, navy, Qt::black, navy};
+}
+
+} // namespace
+
+TForm1::YearBinding::YearBinding(QLineEdit &edit, const std::array<MonthCalendar *, 12> &cals,
+                                 const ClockPort &clock, BeepPort &beeper)
+    : yearBox(edit), calendars{CalendarAdapter(*cals[0]),  CalendarAdapter(*cals[1]),
+                               CalendarAdapter(*cals[2]),  CalendarAdapter(*cals[3]),
+                               CalendarAdapter(*cals[4]),  CalendarAdapter(*cals[5]),
+                               CalendarAdapter(*cals[6]),  CalendarAdapter(*cals[7]),
+                               CalendarAdapter(*cals[8]),  CalendarAdapter(*cals[9]),
+                               CalendarAdapter(*cals[10]), CalendarAdapter(*cals[11])},
+      logic(yearBox,
+            {calendars[0], calendars[1], calendars[2], calendars[3], calendars[4], calendars[5],
+             calendars[6], calendars[7], calendars[8], calendars[9], calendars[10], calendars[11]},
+            clock, beeper) {}
+
+TForm1::TForm1(BeepPort &beeper, const ClockPort &clock, ErrorReporter &errors, QWidget *parent)
+    : QWidget(parent), errors_(errors) {
+    createComponents();
+    year_.emplace(*Edit1, calendars(), clock, beeper);
+    bindEvents();
+    FormCreate(this);
+
+    // Typing replaces the year and the step keys work at once, as when the box is tabbed to.
+    Edit1->setFocus(Qt::OtherFocusReason);
+    Edit1->selectAll();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::createComponents() {
+    installFontSubstitutes();
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Obrin"));
+    setFont(designFont(design::kWindowFontPixels));
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+
+    const QFont topRowFont = designFont(design::kTopRowFontPixels);
+    Edit1 = new QLineEdit(QStringLiteral("2001"), this);
+    Button1 = new QPushButton(QStringLiteral("-"), this);
+    Button2 = new QPushButton(QStringLiteral("+"), this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button2->setObjectName(QStringLiteral("Button2"));
+    for (QWidget *w : {static_cast<QWidget *>(Edit1), static_cast<QWidget *>(Button1),
+                       static_cast<QWidget *>(Button2)}) {
+        w->setFont(topRowFont);
+    }
+
+    Panel1 = new CaptionPanel(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setCaption(QStringLiteral("Panel1"));
+
+    const CalColors colors = designCalColors(palette());
+    for (std::size_t i = 0; i < kCalendarFields.size(); ++i) {
+        auto *calendar = new MonthCalendar(Panel1);
+        calendar->setObjectName(QStringLiteral("Cal%1").arg(i + 1));
+        calendar->setCalColors(colors);
+        // Clicking gives a calendar the focus for its own keys, but Tab passes it by.
+        calendar->setFocusPolicy(Qt::ClickFocus);
+        this->*kCalendarFields[i] = calendar;
+    }
+
+    for (const auto &place : design::kComponentPlaces) {
+        const QString name = QString::fromUtf8(place.name.data(), qsizetype(place.name.size()));
+        if (auto *w = findChild<QWidget *>(name)) {
+            w->setGeometry(place.rect);
+        }
+    }
+
+    // Only the year box and the two buttons are tab stops: box, "+", "-", box.
+    setTabOrder(Edit1, Button2);
+    setTabOrder(Button2, Button1);
+
+    resize(design::kClientSize);
+    move(design::kWindowPosition);
+}
+
+void TForm1::bindEvents() {
+    connect(Edit1, &QLineEdit::textChanged, this,
+            [this] { dispatch([this] { Edit1Change(Edit1); }); });
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { dispatch([this] { Button1Click(Button1); }); });
+    connect(Button2, &QPushButton::clicked, this,
+            [this] { dispatch([this] { Button2Click(Button2); }); });
+    Edit1->installEventFilter(new StepKeyFilter(
+        [this](VirtualKey &key, ShiftState shift) {
+            dispatch([&] { Edit1KeyUp(Edit1, key, shift); });
+        },
+        this));
+}
+
+template <typename Handler> void TForm1::dispatch(Handler &&handler) {
+    try {
+        handler();
+    } catch (const std::exception &error) {
+        errors_.showError(error);
+    }
+}
+
+std::array<MonthCalendar *, 12> TForm1::calendars() const {
+    std::array<MonthCalendar *, 12> result{};
+    for (std::size_t i = 0; i < kCalendarFields.size(); ++i) {
+        result[i] = this->*kCalendarFields[i];
+    }
+    return result;
+}
+
+void TForm1::FormCreate(QObject * /*Sender*/) {
+    year_->logic.FormCreate();
+}
+
+void TForm1::ShowYear() {
+    year_->logic.ShowYear();
+}
+
+void TForm1::Edit1Change(QObject * /*Sender*/) {
+    year_->logic.Edit1Change();
+}
+
+void TForm1::Button1Click(QObject * /*Sender*/) {
+    year_->logic.Button1Click();
+}
+
+void TForm1::Button2Click(QObject * /*Sender*/) {
+    year_->logic.Button2Click();
+}
+
+void TForm1::Edit1KeyUp(QObject * /*Sender*/, VirtualKey &Key, ShiftState Shift) {
+    year_->logic.Edit1KeyUp(Key, Shift);
+}
+
+void TForm1::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    Panel1->setGeometry(design::anchoredPanelPlace(event->size()));
+}
+
+} // namespace obrin
