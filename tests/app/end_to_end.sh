@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The real program in a real X server, used as a person would: it opens on today's year, a
+# click on "+" steps it, and closing the window ends the process with code 0.
+# Starts its own Xvfb when there is no display.
+set -euo pipefail
+obrin=$1
+close_window=$2
+
+cleanup() {
+    [[ -n "${app:-}" ]] && kill "$app" 2>/dev/null || true
+    [[ -n "${xvfb:-}" ]] && kill "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+if [[ -z "${DISPLAY:-}" ]]; then
+    for n in $(seq 90 119); do
+        [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] || break
+    done
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    export DISPLAY=":$n"
+    for _ in $(seq 100); do
+        xdpyinfo >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+fi
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+"$obrin" &
+app=$!
+win=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app" --name '^Obrin$' | head -n 1) ||
+    fail "no window titled Obrin appeared"
+
+# Copies the year box's text the way a user would: click into it, select all, copy. The box
+# stands at 88,0 with size 69 x 35 in the window's client area.
+year_box_text() {
+    xdotool windowfocus --sync "$win" 2>/dev/null || true
+    xdotool mousemove --window "$win" 120 17 click 1
+    xdotool key --clearmodifiers ctrl+a ctrl+c
+    sleep 0.3
+    timeout 5 xclip -o -selection clipboard
+}
+
+today=$(date +%Y)
+shown=$(year_box_text)
+[[ "$shown" == "$today" ]] || fail "opened on '$shown', expected $today"
+echo "opened on $shown"
+
+# "+" stands at 156,0 with size 45 x 33 in the window's client area.
+xdotool mousemove --window "$win" 178 16 click 1
+sleep 0.3
+shown=$(year_box_text)
+[[ "$shown" == "$((today + 1))" ]] || fail "after '+' the box holds '$shown', expected $((today + 1))"
+echo "after + it holds $shown"
+
+"$close_window" "$win"
+for _ in $(seq 100); do
+    kill -0 "$app" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$app" 2>/dev/null && fail "still running after its window was closed"
+set +e
+wait "$app"
+code=$?
+set -e
+app=
+[[ $code -eq 0 ]] || fail "exit code $code after closing the window"
+echo "closed with exit code 0"
