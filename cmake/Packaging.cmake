@@ -1,1 +1,45 @@
-# Debian package (filled in with the desktop integration).
+# The Debian package, made by CPack: `cpack` in the build tree, or the `package` target.
+# Only the program is packaged, so there is nothing to make without the window.
+if(NOT OBRIN_GUI)
+    return()
+endif()
+
+# Debian looks for a package's licence here and nowhere else.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/obrin RENAME copyright)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME obrin)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Obrin developers")
+set(CPACK_PACKAGE_CONTACT "The Obrin developers <obrin@example.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_HOMEPAGE_URL "${PROJECT_HOMEPAGE_URL}")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# The build keeps debug information for the developers; users get the program without it.
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_NAME obrin)
+set(CPACK_DEBIAN_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
+# The Qt 6 libraries and the C++ run time are found by dpkg-shlibdeps from what the program
+# links, with the versions Debian declares for them, rather than by hand.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The window asks for a Japanese face that fontconfig answers with IPA Gothic, a stand-in
+# with the same metrics; without it the program still runs, in whatever face is left.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-ipafont-gothic)
+# The synopsis is CPACK_PACKAGE_DESCRIPTION_SUMMARY; this is the text below it. CPack does not
+# escape double quotes in it, hence none.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "Obrin shows one whole year in a single window: twelve month calendars,
+January to June in the upper row and July to December in the lower row,
+below a year box between a minus and a plus button. It opens on the
+current year; typing a year, the two buttons and the Up/U and Down/D keys
+in the year box change it.")
+
+include(CPack)
