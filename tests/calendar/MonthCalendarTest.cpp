@@ -1,0 +1,525 @@
+#include <QAccessible>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+#include "CalendarTestSupport.h"
+#include "window/MonthCalendar.h"
+
+namespace obrin::test {
+
+namespace {
+
+const QColor kSilver(192, 192, 192);
+const QColor kNavy(0, 0, 128);
+const QColor kBlack(0, 0, 0);
+
+// The colours the window gives every calendar; the back colour keeps its default.
+CalColors windowColors() {
+    return {QColor(), kSilver, kSilver, kNavy, kBlack, kNavy};
+}
+
+// A calendar as the window has it: 162 x 143, the window's font and colours, a fixed today.
+std::unique_ptr<MonthCalendar> makeCalendar(const QString &locale = QStringLiteral("en_US")) {
+    QLocale::setDefault(QLocale(locale));
+    auto calendar = std::make_unique<MonthCalendar>();
+    calendar->setFont(calendarFont());
+    calendar->setCalColors(windowColors());
+    calendar->setClock(fixedToday);
+    calendar->resize(162, 143);
+    return calendar;
+}
+
+QPoint centreOf(const MonthCalendar &calendar, QDate date) {
+    const int cell = calendar.grid().cellOf(date);
+    return cell < 0 ? QPoint(-1, -1) : calendar.monthLayout().cells[cell].center();
+}
+
+void click(MonthCalendar &calendar, QPoint point) {
+    QTest::mouseClick(&calendar, Qt::LeftButton, Qt::NoModifier, point);
+}
+
+// How many pixels of `box` (device-independent) are within `tolerance` of `colour`.
+int pixelsNear(const QImage &image, const QRect &box, const QColor &colour, int tolerance = 40) {
+    const qreal ratio = image.devicePixelRatio();
+    const QRect pixels(QPoint(int(box.left() * ratio), int(box.top() * ratio)),
+                       QSize(int(box.width() * ratio), int(box.height() * ratio)));
+    int count = 0;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            count += colourDistance(image.pixelColor(x, y), colour) <= tolerance ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// The box, in the image's own pixels, around the pixels of `box` near `colour`.
+QRect inkBox(const QImage &image, const QRect &box, const QColor &colour) {
+    const qreal ratio = image.devicePixelRatio();
+    QRect ink;
+    for (int y = int(box.top() * ratio); y < int((box.bottom() + 1) * ratio); ++y) {
+        for (int x = int(box.left() * ratio); x < int((box.right() + 1) * ratio); ++x) {
+            if (colourDistance(image.pixelColor(x, y), colour) <= 40) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return ink;
+}
+
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+        }
+        return false;
+    }
+};
+
+class MonthCalendarTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void startsOnTodayWithTheWindowSize();
+    void setDateKeepsWhatItCannotShow();
+    void arrowsStopAtTheRange();
+    void mouseSelectsDaysAndScrolls();
+    void keyboardMovesTheSelection_data();
+    void keyboardMovesTheSelection();
+    void clickGivesTheFocus();
+    void weekStartsOnTheLocalesDay_data();
+    void weekStartsOnTheLocalesDay();
+    void accessibleTexts_data();
+    void accessibleTexts();
+    void localeChangeRewritesEverything();
+    void todayFollowsTheClock();
+    void repaintsOnlyWhenSomethingChanged();
+    void rendersTheWindowColours();
+    void samePictureAtTwiceThePixels();
+    void everyTextFits_data();
+    void everyTextFits();
+};
+
+void MonthCalendarTest::cleanup() {
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+}
+
+void MonthCalendarTest::startsOnTodayWithTheWindowSize() {
+    auto cal = makeCalendar();
+    QCOMPARE(cal->today(), fixedToday());
+    QCOMPARE(cal->sizeHint(), QSize(162, 143));
+    QCOMPARE(cal->focusPolicy(), Qt::ClickFocus);
+    MonthCalendar fresh;
+    QCOMPARE(fresh.date(), QDate::currentDate());
+    QCOMPARE(fresh.shownMonth(), QDate(fresh.date().year(), fresh.date().month(), 1));
+}
+
+void MonthCalendarTest::setDateKeepsWhatItCannotShow() {
+    auto cal = makeCalendar();
+    QSignalSpy changed(cal.get(), &MonthCalendar::dateChanged);
+    cal->setDate(QDate(2004, 1, 1));
+    QCOMPARE(changed.count(), 1);
+    for (QDate refused : {QDate(1752, 9, 13), QDate(), QDate(10000, 1, 1), QDate(1, 1, 1)}) {
+        cal->setDate(refused);
+        QCOMPARE(cal->date(), QDate(2004, 1, 1));
+        QCOMPARE(cal->shownMonth(), QDate(2004, 1, 1));
+    }
+    cal->setDate(QDate(2004, 1, 1));
+    QCOMPARE(changed.count(), 1);
+
+    QVERIFY(!MonthCalendar::isDateInRange(QDate(1752, 9, 13)));
+    cal->setDate(QDate(1752, 9, 14));
+    QCOMPARE(cal->date(), QDate(1752, 9, 14));
+    QCOMPARE(cal->shownMonth(), QDate(1752, 9, 1));
+    cal->setDate(QDate(9999, 12, 31));
+    QCOMPARE(cal->date(), QDate(9999, 12, 31));
+    QCOMPARE(cal->shownMonth(), QDate(9999, 12, 1));
+}
+
+void MonthCalendarTest::arrowsStopAtTheRange() {
+    auto cal = makeCalendar();
+    cal->show();
+    QVERIFY(QTest::qWaitForWindowExposed(cal.get()));
+    const MonthLayout &layout = cal->monthLayout();
+
+    cal->setDate(QDate(1752, 10, 5));
+    click(*cal, layout.previousArrow.center());
+    QCOMPARE(cal->shownMonth(), QDate(1752, 9, 1));
+    QCOMPARE(cal->date(), QDate(1752, 9, 14));
+    click(*cal, layout.previousArrow.center());
+    QCOMPARE(cal->date(), QDate(1752, 9, 14));
+    // The days before the range are shown, but cannot be taken.
+    click(*cal, centreOf(*cal, QDate(1752, 9, 10)));
+    QCOMPARE(cal->date(), QDate(1752, 9, 14));
+
+    cal->setDate(QDate(9999, 11, 30));
+    click(*cal, layout.nextArrow.center());
+    QCOMPARE(cal->date(), QDate(9999, 12, 30));
+    click(*cal, layout.nextArrow.center());
+    QCOMPARE(cal->date(), QDate(9999, 12, 30));
+    QCOMPARE(cal->shownMonth(), QDate(9999, 12, 1));
+}
+
+void MonthCalendarTest::mouseSelectsDaysAndScrolls() {
+    auto cal = makeCalendar();
+    cal->show();
+    QVERIFY(QTest::qWaitForWindowExposed(cal.get()));
+    const MonthLayout &layout = cal->monthLayout();
+
+    cal->setDate(QDate(2004, 1, 15));
+    click(*cal, centreOf(*cal, QDate(2004, 1, 20)));
+    QCOMPARE(cal->date(), QDate(2004, 1, 20));
+    QCOMPARE(cal->shownMonth(), QDate(2004, 1, 1));
+
+    // A trailing day brings its month along.
+    click(*cal, layout.cells[0].center());
+    QCOMPARE(cal->date(), QDate(2003, 12, 28));
+    QCOMPARE(cal->shownMonth(), QDate(2003, 12, 1));
+
+    // The arrows take the selection to the same day of the next or previous month.
+    click(*cal, layout.nextArrow.center());
+    QCOMPARE(cal->shownMonth(), QDate(2004, 1, 1));
+    QCOMPARE(cal->date(), QDate(2004, 1, 28));
+    cal->setDate(QDate(2004, 1, 31));
+    click(*cal, layout.nextArrow.center());
+    QCOMPARE(cal->date(), QDate(2004, 2, 29));
+    click(*cal, layout.previousArrow.center());
+    QCOMPARE(cal->date(), QDate(2004, 1, 29));
+
+    // Title and weekday names do nothing; nor does the right button.
+    click(*cal, layout.titleTextRect.center());
+    click(*cal, layout.weekdayCells[2].center());
+    QTest::mouseClick(cal.get(), Qt::RightButton, Qt::NoModifier,
+                      centreOf(*cal, QDate(2004, 1, 5)));
+    QCOMPARE(cal->date(), QDate(2004, 1, 29));
+
+    // The today line goes back to today.
+    click(*cal, layout.todayRect.center());
+    QCOMPARE(cal->date(), fixedToday());
+    QCOMPARE(cal->shownMonth(), QDate(2026, 12, 1));
+}
+
+void MonthCalendarTest::keyboardMovesTheSelection_data() {
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QDate>("to");
+
+    QTest::newRow("Right into the next month")
+        << QDate(2004, 1, 31) << int(Qt::Key_Right) << QDate(2004, 2, 1);
+    QTest::newRow("Left") << QDate(2004, 3, 1) << int(Qt::Key_Left) << QDate(2004, 2, 29);
+    QTest::newRow("Down") << QDate(2004, 1, 29) << int(Qt::Key_Down) << QDate(2004, 2, 5);
+    QTest::newRow("Up") << QDate(2004, 1, 3) << int(Qt::Key_Up) << QDate(2003, 12, 27);
+    QTest::newRow("PageDown to a shorter month")
+        << QDate(2004, 1, 31) << int(Qt::Key_PageDown) << QDate(2004, 2, 29);
+    QTest::newRow("PageUp") << QDate(2004, 3, 31) << int(Qt::Key_PageUp) << QDate(2004, 2, 29);
+    QTest::newRow("Home") << QDate(2004, 2, 17) << int(Qt::Key_Home) << QDate(2004, 2, 1);
+    QTest::newRow("End") << QDate(2004, 2, 17) << int(Qt::Key_End) << QDate(2004, 2, 29);
+    QTest::newRow("Left at the first day")
+        << QDate(1752, 9, 14) << int(Qt::Key_Left) << QDate(1752, 9, 14);
+    QTest::newRow("Up stops at the first day")
+        << QDate(1752, 9, 16) << int(Qt::Key_Up) << QDate(1752, 9, 14);
+    QTest::newRow("Home stops at the first day")
+        << QDate(1752, 9, 20) << int(Qt::Key_Home) << QDate(1752, 9, 14);
+    QTest::newRow("PageUp in the first month")
+        << QDate(1752, 9, 20) << int(Qt::Key_PageUp) << QDate(1752, 9, 20);
+    QTest::newRow("Right at the last day")
+        << QDate(9999, 12, 31) << int(Qt::Key_Right) << QDate(9999, 12, 31);
+    QTest::newRow("Down stops at the last day")
+        << QDate(9999, 12, 28) << int(Qt::Key_Down) << QDate(9999, 12, 31);
+    QTest::newRow("PageDown in the last month")
+        << QDate(9999, 12, 5) << int(Qt::Key_PageDown) << QDate(9999, 12, 5);
+    QTest::newRow("End in the last month")
+        << QDate(9999, 12, 5) << int(Qt::Key_End) << QDate(9999, 12, 31);
+}
+
+void MonthCalendarTest::keyboardMovesTheSelection() {
+    QFETCH(QDate, from);
+    QFETCH(int, key);
+    QFETCH(QDate, to);
+    auto cal = makeCalendar();
+    cal->setDate(from);
+    QTest::keyClick(cal.get(), Qt::Key(key));
+    QCOMPARE(cal->date(), to);
+    QCOMPARE(cal->shownMonth(), QDate(to.year(), to.month(), 1));
+}
+
+void MonthCalendarTest::clickGivesTheFocus() {
+    QWidget window;
+    auto *other = new QWidget(&window);
+    other->setFocusPolicy(Qt::StrongFocus);
+    auto *cal = new MonthCalendar(&window);
+    cal->setFont(calendarFont());
+    cal->setGeometry(0, 20, 162, 143);
+    window.resize(200, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    other->setFocus();
+    QTest::keyClick(other, Qt::Key_Tab);
+    QVERIFY(!cal->hasFocus());
+
+    cal->setDate(QDate(2004, 1, 15));
+    click(*cal, centreOf(*cal, QDate(2004, 1, 16)));
+    QVERIFY(cal->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(cal->date(), QDate(2004, 1, 23));
+}
+
+void MonthCalendarTest::weekStartsOnTheLocalesDay_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("firstDayOfWeek");
+    QTest::addColumn<QString>("firstName");
+    QTest::addColumn<QDate>("fourWeekFebruary");
+
+    QTest::newRow("en_US") << "en_US" << 7 << "Su" << QDate(2015, 2, 1);
+    QTest::newRow("ja_JP") << "ja_JP" << 7 << "日" << QDate(2015, 2, 1);
+    QTest::newRow("de_DE") << "de_DE" << 1 << "Mo" << QDate(2010, 2, 1);
+    QTest::newRow("en_GB") << "en_GB" << 1 << "Mo" << QDate(2010, 2, 1);
+}
+
+void MonthCalendarTest::weekStartsOnTheLocalesDay() {
+    QFETCH(QString, locale);
+    QFETCH(int, firstDayOfWeek);
+    QFETCH(QString, firstName);
+    QFETCH(QDate, fourWeekFebruary);
+    auto cal = makeCalendar(locale);
+    QCOMPARE(int(cal->grid().firstDayOfWeek()), firstDayOfWeek);
+    QCOMPARE(cal->weekdayName(0), firstName);
+
+    // Four weeks of February between a week of January and a week of March.
+    cal->setDate(fourWeekFebruary);
+    QCOMPARE(cal->grid().firstDate(), fourWeekFebruary.addDays(-7));
+    QVERIFY(cal->grid().isTrailing(6));
+    QVERIFY(!cal->grid().isTrailing(7));
+    QVERIFY(!cal->grid().isTrailing(34));
+    QVERIFY(cal->grid().isTrailing(35));
+}
+
+void MonthCalendarTest::accessibleTexts_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("nextDayDescription");
+    QTest::addColumn<QString>("nextMonthName");
+
+    QTest::newRow("en_US") << "en_US"
+                           << "January 2004"
+                           << "Thursday, January 1, 2004"
+                           << "Friday, January 2, 2004"
+                           << "February 2004";
+    QTest::newRow("ja_JP") << "ja_JP"
+                           << "2004年1月"
+                           << "2004年1月1日木曜日"
+                           << "2004年1月2日金曜日"
+                           << "2004年2月";
+}
+
+void MonthCalendarTest::accessibleTexts() {
+    QFETCH(QString, locale);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QFETCH(QString, nextDayDescription);
+    QFETCH(QString, nextMonthName);
+    auto cal = makeCalendar(locale);
+    cal->setDate(QDate(2004, 1, 1));
+    QCOMPARE(cal->titleText(), name);
+    QCOMPARE(cal->accessibleName(), name);
+    QCOMPARE(cal->accessibleDescription(), description);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(cal.get());
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(accessible->text(QAccessible::Description), description);
+
+    QTest::keyClick(cal.get(), Qt::Key_Right);
+    QCOMPARE(accessible->text(QAccessible::Description), nextDayDescription);
+    QTest::keyClick(cal.get(), Qt::Key_PageDown);
+    QCOMPARE(accessible->text(QAccessible::Name), nextMonthName);
+}
+
+void MonthCalendarTest::localeChangeRewritesEverything() {
+    auto cal = makeCalendar();
+    cal->setDate(QDate(2026, 12, 1));
+    QCOMPARE(cal->titleText(), QStringLiteral("December 2026"));
+    QCOMPARE(cal->todayText(), QStringLiteral("Today: 12/15/2026"));
+    cal->setLocale(QLocale(QStringLiteral("de_DE")));
+    QCOMPARE(cal->titleText(), QStringLiteral("Dezember 2026"));
+    QCOMPARE(cal->accessibleName(), QStringLiteral("Dezember 2026"));
+    QCOMPARE(cal->accessibleDescription(), QStringLiteral("Dienstag, 1. Dezember 2026"));
+    QCOMPARE(cal->todayText(), QStringLiteral("Heute: 15.12.2026"));
+    QCOMPARE(cal->grid().firstDayOfWeek(), Qt::Monday);
+    QCOMPARE(cal->weekdayName(0), QStringLiteral("Mo"));
+
+    // A bigger font makes a bigger calendar.
+    QFont big = calendarFont();
+    big.setPixelSize(24);
+    cal->setFont(big);
+    QVERIFY(cal->sizeHint().width() > 300);
+    QVERIFY(cal->sizeHint().height() > 250);
+}
+
+void MonthCalendarTest::todayFollowsTheClock() {
+    auto cal = makeCalendar();
+    QDate today = fixedToday();
+    cal->setClock([&today] { return today; });
+    today = today.addDays(1);
+    QCOMPARE(cal->today(), fixedToday());
+    cal->updateToday();
+    QCOMPARE(cal->today(), QDate(2026, 12, 16));
+    QCOMPARE(cal->todayText(), QStringLiteral("Today: 12/16/2026"));
+
+    // The re-reading is due at the next local midnight.
+    auto *timer = cal->findChild<QTimer *>();
+    QVERIFY(timer);
+    QVERIFY(timer->isActive());
+    QVERIFY(timer->isSingleShot());
+    const QDateTime now = QDateTime::currentDateTime();
+    const qint64 toMidnight = now.msecsTo(QDateTime(now.date().addDays(1), QTime(0, 0)));
+    QVERIFY(timer->remainingTime() <= toMidnight + 1000);
+    QVERIFY(timer->remainingTime() >= toMidnight - 1000);
+}
+
+void MonthCalendarTest::repaintsOnlyWhenSomethingChanged() {
+    auto cal = makeCalendar();
+    cal->setDate(QDate(2004, 1, 1));
+    cal->show();
+    QVERIFY(QTest::qWaitForWindowExposed(cal.get()));
+    PaintCounter counter;
+    cal->installEventFilter(&counter);
+    QCoreApplication::processEvents();
+    counter.paints = 0;
+
+    cal->setDate(QDate(2004, 1, 1));
+    cal->setCalColors(windowColors());
+    QCoreApplication::processEvents();
+    QCOMPARE(counter.paints, 0);
+
+    cal->setDate(QDate(2005, 1, 1));
+    QCoreApplication::processEvents();
+    QCOMPARE(counter.paints, 1);
+}
+
+void MonthCalendarTest::rendersTheWindowColours() {
+    auto cal = makeCalendar();
+    cal->setDate(QDate(2026, 12, 28));
+    const QImage image = cal->grab().toImage();
+    const MonthLayout &l = cal->monthLayout();
+
+    // Navy title on the silver band.
+    QCOMPARE(colourAt(image, l.titleTextRect.topLeft()), kSilver);
+    QVERIFY(pixelsNear(image, l.titleTextRect, kNavy) > 20);
+    QVERIFY(pixelsNear(image, l.previousArrow, kNavy) > 5);
+    QVERIFY(pixelsNear(image, l.nextArrow, kNavy) > 5);
+
+    // Silver weekday names and rule on black.
+    QCOMPARE(colourAt(image, l.weekdayCells[0].topLeft()), kBlack);
+    QVERIFY(pixelsNear(image, l.weekdayCells[0], kSilver) > 5);
+    QCOMPARE(colourAt(image, l.rule.center()), kSilver);
+
+    // Silver days of the month, navy days of the neighbours, on black.
+    const QRect day10 = l.cells[cal->grid().cellOf(QDate(2026, 12, 10))];
+    QCOMPARE(colourAt(image, day10.topLeft()), kBlack);
+    QVERIFY(pixelsNear(image, day10, kSilver) > 10);
+    QVERIFY(cal->grid().isTrailing(0));
+    QCOMPARE(colourAt(image, l.cells[0].topLeft()), kBlack);
+    QVERIFY(pixelsNear(image, l.cells[0], kNavy) > 10);
+
+    // The selected day is a silver box with a black number.
+    const QRect selected = l.cells[cal->grid().cellOf(QDate(2026, 12, 28))];
+    QCOMPARE(colourAt(image, selected.topLeft() + QPoint(1, 1)), kSilver);
+    QVERIFY(pixelsNear(image, selected, kBlack, 96) > 5);
+
+    // Today circled in red, and the today line on the back colour.
+    const QRect today = l.cells[cal->grid().cellOf(fixedToday())];
+    QVERIFY(pixelsNear(image, today, QColor(255, 0, 0), 90) > 10);
+    QVERIFY(pixelsNear(image, l.todayMarkRect, QColor(255, 0, 0), 90) > 10);
+    const QColor back = cal->palette().color(QPalette::Base);
+    QCOMPARE(colourAt(image, l.todayRect.topRight()), back);
+    QCOMPARE(colourAt(image, QPoint(0, 0)), back);
+    QVERIFY(pixelsNear(image, l.todayTextRect, back, 40) <
+            l.todayTextRect.width() * l.todayTextRect.height() * image.devicePixelRatio() *
+                image.devicePixelRatio());
+}
+
+void MonthCalendarTest::samePictureAtTwiceThePixels() {
+    auto cal = makeCalendar(QStringLiteral("ja_JP"));
+    cal->setDate(QDate(2026, 12, 1));
+    const QImage once = cal->grab().toImage();
+    const qreal ratio = once.devicePixelRatio() * 2;
+    QImage twice(QSize(162, 143) * ratio, QImage::Format_ARGB32_Premultiplied);
+    twice.setDevicePixelRatio(ratio);
+    cal->render(&twice);
+
+    const MonthLayout &l = cal->monthLayout();
+    const QDate plainDay(2026, 12, 10);
+    for (QPoint p : {QPoint(0, 0), l.titleTextRect.topLeft(), l.weekdayCells[3].topLeft(),
+                     l.rule.center(), l.cells[cal->grid().cellOf(plainDay)].topLeft(),
+                     l.cells[cal->grid().cellOf(QDate(2026, 12, 1))].topLeft() + QPoint(1, 1),
+                     l.todayRect.topRight()}) {
+        QCOMPARE(colourAt(twice, p), colourAt(once, p));
+    }
+    // The same title, twice as big.
+    const QRect small = inkBox(once, l.titleTextRect, kNavy);
+    const QRect big = inkBox(twice, l.titleTextRect, kNavy);
+    QVERIFY(!small.isEmpty());
+    QVERIFY2(std::abs(big.width() - 2 * small.width()) <= 4 * once.devicePixelRatio(),
+             qPrintable(QStringLiteral("%1 vs %2").arg(big.width()).arg(small.width())));
+    QVERIFY(std::abs(big.center().x() - 2 * small.center().x()) <= 3 * once.devicePixelRatio());
+}
+
+void MonthCalendarTest::everyTextFits_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("december");
+    QTest::addColumn<QString>("todayLine");
+
+    QTest::newRow("en_US") << "en_US"
+                           << "December 2026"
+                           << "Today: 12/15/2026";
+    QTest::newRow("ja_JP") << "ja_JP"
+                           << "2026年12月"
+                           << "今日: 2026/12/15";
+    QTest::newRow("de_DE") << "de_DE"
+                           << "Dezember 2026"
+                           << "Heute: 15.12.2026";
+    QTest::newRow("fr_FR") << "fr_FR"
+                           << "décembre 2026"
+                           << "Aujourd'hui: 15/12/2026";
+}
+
+void MonthCalendarTest::everyTextFits() {
+    QFETCH(QString, locale);
+    QFETCH(QString, december);
+    QFETCH(QString, todayLine);
+    auto cal = makeCalendar(locale);
+    QCOMPARE(cal->todayText(), todayLine);
+    for (int month = 1; month <= 12; ++month) {
+        cal->setDate(QDate(2026, month, 28));
+        if (month == 12) {
+            QCOMPARE(cal->titleText(), december);
+        }
+        for (const MonthCalendar::TextItem &item : cal->textItems()) {
+            const QFontMetrics metrics(item.font);
+            QVERIFY(!item.text.isEmpty());
+            QVERIFY2(metrics.horizontalAdvance(item.text) <= item.box.width() &&
+                         metrics.height() <= item.box.height(),
+                     qPrintable(item.text));
+            QVERIFY(QRect(0, 0, 162, 143).contains(item.box));
+        }
+    }
+}
+
+} // namespace
+
+int runMonthCalendarTests(int argc, char **argv) {
+    MonthCalendarTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+} // namespace obrin::test
+
+#include "MonthCalendarTest.moc"
