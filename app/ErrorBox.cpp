@@ -1,5 +1,6 @@
 #include "ErrorBox.h"
 
+#include "rtl/Exceptions.h"
 #include "year/ErrorText.h"
 
 #include <QApplication>
@@ -9,7 +10,7 @@ namespace obrin {
 
 void ErrorBox::showError(const std::exception &error) {
     QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(),
-                    QString::fromStdString(errorBoxText(error.what())), QMessageBox::Ok,
+                    QString::fromStdString(errorBoxText(rtl::messageOf(error))), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setObjectName(QStringLiteral("ErrorBox"));
     box.setWindowModality(Qt::ApplicationModal);

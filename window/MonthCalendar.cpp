@@ -12,6 +12,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QRawFont>
+#include <QResizeEvent>
 #include <QStaticText>
 #include <QTextLayout>
 
@@ -150,8 +151,9 @@ struct MonthCalendar::PageGlyphs {
 };
 
 struct MonthCalendar::Caches {
-    Look look;
-    bool lookValid = false;
+    // Twelve calendars of one window share one font, size, locale and today, so they share
+    // one Look too: building it is most of what a calendar costs at start-up.
+    std::shared_ptr<const Look> look;
     PageGlyphs page;
     bool pageValid = false;
     // What a year step leaves alone, above and below the week rows, painted once: the title
@@ -308,7 +310,9 @@ void MonthCalendar::applyDate(QDate date) {
     date_ = date;
     caches_->pageValid = false;
     showMonthOf(date);
-    if (shownMonth_ == oldMonth) {
+    if (!isVisible()) {
+        // Nothing to repaint yet, and no Look to build before the final size is known.
+    } else if (shownMonth_ == oldMonth) {
         // Only the old and the new selection change within a page.
         update(cellRectOf(oldDate));
         update(cellRectOf(date));
@@ -371,21 +375,46 @@ void MonthCalendar::resolveColors() {
 }
 
 void MonthCalendar::invalidateLook() {
-    caches_->lookValid = false;
+    caches_->look.reset();
     caches_->pageValid = false;
     caches_->chromeValid = false;
 }
 
 const MonthCalendar::Look &MonthCalendar::look() const {
-    if (!caches_->lookValid) {
-        buildLook();
-        caches_->lookValid = true;
+    if (!caches_->look) {
+        caches_->look = sharedLook();
+        caches_->title.prepare(QTransform(), caches_->look->titleFont);
     }
-    return caches_->look;
+    return *caches_->look;
 }
 
-void MonthCalendar::buildLook() const {
-    Look &l = caches_->look;
+std::shared_ptr<const MonthCalendar::Look> MonthCalendar::sharedLook() const {
+    // Plain values, not QFont or QLocale, so that nothing of Qt's outlives the application
+    // in this static.
+    struct Key {
+        QString font;
+        QSize size;
+        QString locale;
+        Qt::DayOfWeek firstDayOfWeek;
+        QDate today;
+        bool operator==(const Key &) const = default;
+    };
+    static Key lastKey;
+    static std::weak_ptr<const Look> last;
+
+    const Key key{font().key(), size(), locale().bcp47Name(), firstDayOfWeek_, today_};
+    if (auto look = last.lock(); look && key == lastKey) {
+        return look;
+    }
+    auto look = buildLook();
+    lastKey = key;
+    last = look;
+    return look;
+}
+
+std::shared_ptr<const MonthCalendar::Look> MonthCalendar::buildLook() const {
+    auto built = std::make_shared<Look>();
+    Look &l = *built;
     const QLocale locale = this->locale();
     l.font = font();
     QFont bold = l.font;
@@ -458,7 +487,6 @@ void MonthCalendar::buildLook() const {
     const int titleRoom = layout.titleTextRect.width() - 2 * TextAir;
     l.titleFont = widest(boldFm, titles) <= titleRoom ? bold : l.font;
     l.titleTextOffset = (layout.titleRect.height() - QFontMetrics(l.titleFont).height()) / 2;
-    caches_->title.prepare(QTransform(), l.titleFont);
 
     // The today line, bold after its mark if it fits; it gives up the bold, then the mark,
     // before it gives up letters.
@@ -494,6 +522,7 @@ void MonthCalendar::buildLook() const {
     l.todayStaticText.setText(l.todayText);
     l.todayStaticText.setTextFormat(Qt::PlainText);
     l.todayStaticText.prepare(QTransform(), l.todayFont);
+    return built;
 }
 
 const MonthCalendar::PageGlyphs &MonthCalendar::pageGlyphs() const {
@@ -709,7 +738,9 @@ void MonthCalendar::paintEvent(QPaintEvent *) {
 }
 
 void MonthCalendar::resizeEvent(QResizeEvent *event) {
-    invalidateLook();
+    if (event->size() != event->oldSize()) {
+        invalidateLook();
+    }
     QWidget::resizeEvent(event);
 }
 

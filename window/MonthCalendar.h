@@ -123,7 +123,8 @@ private:
     void resolveColors();
     void invalidateLook();
     const Look &look() const;
-    void buildLook() const;
+    std::shared_ptr<const Look> sharedLook() const;
+    std::shared_ptr<const Look> buildLook() const;
     const PageGlyphs &pageGlyphs() const;
     const QPixmap &chrome(qreal pixelRatio) const;
     void paintTop(QPainter &p) const;

@@ -73,7 +73,11 @@ TEST(StrToInt, ReadsOnlyWholeNumbersThatFitIn32Bits) {
 }
 
 TEST(StrToInt, ErrorNamesTheWholeText) {
-    for (const std::string text : {"abc", "", " 20x4 ", "-"}) {
+    for (const std::string text :
+         {std::string("abc"), std::string(), std::string(" 20x4 "), std::string("-"),
+          std::string("20\0"
+                      "04",
+                      5)}) {
         try {
             StrToInt(text);
             ADD_FAILURE() << "no error for '" << text << "'";

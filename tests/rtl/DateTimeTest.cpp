@@ -46,7 +46,7 @@ TEST(EncodeDate, RefusesDaysThatDoNotExist) {
             EncodeDate(d.year, d.month, d.day);
             ADD_FAILURE() << d.year << "-" << d.month << "-" << d.day << " was accepted";
         } catch (const EConvertError &e) {
-            EXPECT_STREQ(e.message(), "日付に変換できない値が渡されました");
+            EXPECT_EQ(e.message(), "日付に変換できない値が渡されました");
         }
     }
     EXPECT_NO_THROW(EncodeDate(2000, 2, 29));

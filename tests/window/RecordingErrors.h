@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rtl/Exceptions.h"
 #include "window/ErrorReporter.h"
 
 #include <string>
@@ -10,7 +11,9 @@ namespace obrin::testing {
 // Keeps the messages of errors that left the window's handlers, in place of the error box.
 class RecordingErrors final : public ErrorReporter {
 public:
-    void showError(const std::exception &error) override { messages.emplace_back(error.what()); }
+    void showError(const std::exception &error) override {
+        messages.push_back(rtl::messageOf(error));
+    }
     std::vector<std::string> messages;
 };
 

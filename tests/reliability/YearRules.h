@@ -1,0 +1,125 @@
+#pragma once
+
+// What the window must show after its year box's text changed, worked out here on its own
+// from the rules rather than through the year logic, so that a long random run of input can
+// be checked event by event.
+
+#include <QDate>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace obrin::reliability {
+
+// The real calendar takes nothing before 14 September 1752. The months are set January first,
+// so any year up to 1752 is refused at January, before a single calendar has moved: the
+// calendars always show one whole year from here on.
+inline constexpr int kFirstShownYear = 1753;
+inline constexpr int kLastYear = 9999;
+// Numbers below this change nothing while they are typed.
+inline constexpr int kFirstTypedYear = 1000;
+
+// How the year box's text reads: leading spaces, at most one sign, then decimal digits or "$"
+// and hexadecimal digits, nothing after, within 32 bits signed. No value: no whole number.
+inline std::optional<std::int32_t> readNumber(const QString &text) {
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && text[i] == u' ') {
+        ++i;
+    }
+    bool negative = false;
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    int base = 10;
+    if (i < n && text[i] == u'$') {
+        base = 16;
+        ++i;
+    }
+    if (i == n) {
+        return std::nullopt;
+    }
+    const std::int64_t limit = negative ? std::int64_t{1} << 31 : (std::int64_t{1} << 31) - 1;
+    std::int64_t magnitude = 0;
+    for (; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        int digit = -1;
+        if (c >= u'0' && c <= u'9') {
+            digit = c - u'0';
+        } else if (base == 16 && c >= u'a' && c <= u'f') {
+            digit = c - u'a' + 10;
+        } else if (base == 16 && c >= u'A' && c <= u'F') {
+            digit = c - u'A' + 10;
+        }
+        if (digit < 0) {
+            return std::nullopt;
+        }
+        magnitude = magnitude * base + digit;
+        if (magnitude > limit) {
+            return std::nullopt;
+        }
+    }
+    return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+}
+
+// The text a step leaves in the box: one on or back from the number, wrapping around 32 bits;
+// a result above 9999 is written back as 9999 by the change it raises.
+inline QString steppedText(std::int32_t number, int delta) {
+    const auto stepped = static_cast<std::int32_t>(static_cast<std::uint32_t>(number) +
+                                                   static_cast<std::uint32_t>(delta));
+    return stepped > kLastYear ? QString::number(kLastYear) : QString::number(stepped);
+}
+
+// What the window shows: the twelve calendars' selected dates and the current year.
+struct Shown {
+    std::array<QDate, 12> dates;
+    int currentYear = 0;
+
+    friend bool operator==(const Shown &, const Shown &) = default;
+};
+
+inline std::array<QDate, 12> firstDaysOf(int year) {
+    std::array<QDate, 12> dates;
+    for (int m = 1; m <= 12; ++m) {
+        dates[std::size_t(m - 1)] = QDate(year, m, 1);
+    }
+    return dates;
+}
+
+// The year whose first days the twelve calendars show, if they show one year.
+inline std::optional<int> yearOf(const std::array<QDate, 12> &dates) {
+    const int year = dates[0].year();
+    return dates == firstDaysOf(year) ? std::optional<int>(year) : std::nullopt;
+}
+
+struct Outcome {
+    Shown shown;
+    int beeps = 0;
+};
+
+// The box's text changed, raising its change event, and now reads `text` (a text above 9999
+// has already been written back as 9999). What the window shows next, and how many beeps.
+inline Outcome afterChange(const QString &text, const Shown &before) {
+    if (text.isEmpty()) {
+        return {before, 0};
+    }
+    const std::optional<std::int32_t> number = readNumber(text);
+    if (!number) {
+        return {before, 1};
+    }
+    if (*number < kFirstTypedYear) {
+        return {before, 0};
+    }
+    Shown after = before;
+    after.currentYear = *number;
+    if (*number < kFirstShownYear) {
+        return {after, 1};
+    }
+    after.dates = firstDaysOf(*number);
+    return {after, 0};
+}
+
+} // namespace obrin::reliability

@@ -1,0 +1,147 @@
+#!/usr/bin/env bash
+# The real program under valgrind for a whole life: started in an X server, stepped a thousand
+# times with Up, U, Down and D in its year box, closed the way a window manager closes it.
+# It must then end with code 0, having lost no memory and made no memory error, apart from the
+# libraries' own start-up allocations listed in the suppression file.
+# Starts its own Xvfb when there is no display. Exits 77 (skipped) without valgrind.
+#
+# Usage: lifecycle_leaks.sh OBRIN X11-CLOSE-WINDOW SUPPRESSIONS
+# OBRIN_LEAK_BATCHES scales the run (20 batches of 50 steps by default).
+set -euo pipefail
+obrin=$1
+close_window=$2
+suppressions=$3
+batches=${OBRIN_LEAK_BATCHES:-20}
+
+if ! command -v valgrind >/dev/null; then
+    echo "valgrind is not installed: skipped"
+    exit 77
+fi
+
+work=$(mktemp -d)
+cleanup() {
+    [[ -n "${app:-}" ]] && kill "$app" 2>/dev/null || true
+    [[ -n "${xvfb:-}" ]] && kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+if [[ -z "${DISPLAY:-}" ]]; then
+    for n in $(seq 120 149); do
+        [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] || break
+    done
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    export DISPLAY=":$n"
+    for _ in $(seq 100); do
+        xdpyinfo >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+fi
+
+logs=$work/valgrind
+fail() {
+    echo "FAIL: $*" >&2
+    [[ -s "${log:-}" ]] && cat "$log" >&2
+    exit 1
+}
+
+started=$SECONDS
+# The xcb platform, because xdotool speaks X11 whatever session the test is started from. A
+# session bus that is not there: the desktop's bus, or the bus libdbus starts by itself when
+# there is none (a fork that valgrind reports as a second program), would make the result
+# depend on the machine. The program has no use for the bus; Qt goes on without one.
+QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" \
+    valgrind --tool=memcheck --leak-check=full \
+    --show-leak-kinds=definite,indirect --errors-for-leak-kinds=definite,indirect \
+    --error-exitcode=99 --suppressions="$suppressions" --gen-suppressions=all \
+    --child-silent-after-fork=yes --num-callers=40 --log-file="$logs.%p.log" "$obrin" &
+app=$!
+log=$logs.$app.log
+win=$(timeout 180 xdotool search --sync --onlyvisible --pid "$app" --name '^Obrin$' |
+    head -n 1) || fail "no window titled Obrin appeared"
+echo "window up after $((SECONDS - started)) s"
+
+# Clicks into the year box (at 88,0, 69 x 35 in the client area) so that keys go to it.
+xdotool windowfocus --sync "$win" 2>/dev/null || true
+xdotool mousemove --window "$win" 120 17 click 1
+
+# Copies the year box's text as a user would. The answer comes only once the program has
+# worked through every key sent before, so this also waits for it to catch up.
+year_box_text() {
+    # Empties the clipboard first, so that an earlier copy cannot be read for this one.
+    printf '' | xclip -selection clipboard
+    xdotool key --clearmodifiers ctrl+a ctrl+c
+    local text=
+    for _ in $(seq 240); do
+        text=$(timeout 30 xclip -o -selection clipboard 2>/dev/null) || text=
+        [[ -n "$text" ]] && break
+        sleep 0.5
+    done
+    echo "$text"
+}
+
+today=$(year_box_text)
+[[ "$today" =~ ^[0-9]{4}$ ]] || fail "the year box holds '$today' at start"
+
+# One error on the way: with x in the year box (a beep), Up brings the error box, which goes
+# with Return; then today's year is typed back.
+xdotool key --delay 15 ctrl+a x Up
+box=
+for _ in $(seq 240); do
+    box=$(xdotool search --onlyvisible --pid "$app" --name '^Obrin$' | grep -vx "$win" |
+        head -n 1) || box=
+    [[ -n "$box" ]] && break
+    sleep 0.5
+done
+[[ -n "$box" ]] || fail "no error box came up for Up on a year box holding x"
+xdotool windowfocus --sync "$box" 2>/dev/null || true
+xdotool key Return
+for _ in $(seq 240); do
+    xdotool search --onlyvisible --pid "$app" --name '^Obrin$' | grep -qvx "$win" || break
+    sleep 0.5
+done
+xdotool search --onlyvisible --pid "$app" --name '^Obrin$' | grep -qvx "$win" &&
+    fail "the error box did not go with Return"
+xdotool windowfocus --sync "$win" 2>/dev/null || true
+xdotool mousemove --window "$win" 120 17 click 1
+xdotool key --delay 15 ctrl+a
+xdotool type --delay 15 "$today"
+echo "error box shown and answered after $((SECONDS - started)) s"
+
+# Each batch steps 50 times: 35 on and 15 back, 20 on in all. The keys are spaced so that no
+# release is taken for an auto-repeat, which Qt recognises by a press at the very same time.
+batch=()
+for _ in $(seq 5); do
+    batch+=(Up Up U Down Up D Up U Down Up)
+done
+for b in $(seq "$batches"); do
+    xdotool key --delay 15 "${batch[@]}"
+    # Lets a slow program drain its queue now and then instead of at the very end.
+    if ((b % 5 == 0)); then
+        sleep 1
+    fi
+done
+expected=$((today + 20 * batches))
+shown=$(year_box_text)
+echo "after $((50 * batches)) steps in $((SECONDS - started)) s the box holds $shown"
+[[ "$shown" == "$expected" ]] || fail "the box holds '$shown', expected $expected"
+
+"$close_window" "$win"
+for _ in $(seq 1800); do
+    kill -0 "$app" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$app" 2>/dev/null && fail "still running 3 minutes after its window was closed"
+set +e
+wait "$app"
+code=$?
+set -e
+app=
+echo "ended with code $code after $((SECONDS - started)) s"
+grep -E 'definitely lost|indirectly lost|possibly lost|ERROR SUMMARY|suppressed:' "$log" || true
+case $code in
+0) ;;
+99) fail "valgrind found lost memory or memory errors" ;;
+*) fail "exit code $code" ;;
+esac
