@@ -73,11 +73,8 @@ TEST(StrToInt, ReadsOnlyWholeNumbersThatFitIn32Bits) {
 }
 
 TEST(StrToInt, ErrorNamesTheWholeText) {
-    for (const std::string text :
-         {std::string("abc"), std::string(), std::string(" 20x4 "), std::string("-"),
-          std::string("20\0"
-                      "04",
-                      5)}) {
+    using namespace std::string_literals;
+    for (const std::string &text : {"abc"s, ""s, " 20x4 "s, "-"s, "20\0 04"s}) {
         try {
             StrToInt(text);
             ADD_FAILURE() << "no error for '" << text << "'";
