@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "app/Version.h"
+#include "window/FormDesign.h"
 #include "window/FormFonts.h"
 
 #include <QApplication>
@@ -14,6 +15,9 @@ void setUpApplication(QApplication &app) {
     // Ties the window to its desktop entry, for the task bar's icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral("obrin"));
     installFontSubstitutes();
+    // The window's face for everything, the error box included; set before any widget so no
+    // widget first lays out its text in a face that is then thrown away.
+    QApplication::setFont(designFont(design::kWindowFontPixels));
     Q_UNUSED(app);
 }
 

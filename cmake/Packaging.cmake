@@ -32,7 +32,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window asks for a Japanese face that fontconfig answers with IPA Gothic, a stand-in
 # with the same metrics; without it the program still runs, in whatever face is left.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-ipafont-gothic)
+# libcanberra0 (and a sound theme) give the bell a sound under Wayland; it is loaded at run time.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ipafont-gothic, libcanberra0, sound-theme-freedesktop")
 # The synopsis is CPACK_PACKAGE_DESCRIPTION_SUMMARY; this is the text below it. CPack does not
 # escape double quotes in it, hence none.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION

@@ -41,21 +41,29 @@ year_box_text() {
     xdotool windowfocus --sync "$win" 2>/dev/null || true
     xdotool mousemove --window "$win" 120 17 click 1
     xdotool key --clearmodifiers ctrl+a ctrl+c
-    sleep 0.3
+    sleep 0.2
     timeout 5 xclip -o -selection clipboard
 }
 
+# Waits (up to 10 s, for a loaded machine) until the year box holds $1.
+expect_box() {
+    local got=
+    for _ in $(seq 20); do
+        got=$(year_box_text 2>/dev/null || true)
+        [[ "$got" == "$1" ]] && return 0
+        sleep 0.5
+    done
+    fail "$2: the year box holds '$got', expected '$1'"
+}
+
 today=$(date +%Y)
-shown=$(year_box_text)
-[[ "$shown" == "$today" ]] || fail "opened on '$shown', expected $today"
-echo "opened on $shown"
+expect_box "$today" "at start"
+echo "opened on $today"
 
 # "+" stands at 156,0 with size 45 x 33 in the window's client area.
 xdotool mousemove --window "$win" 178 16 click 1
-sleep 0.3
-shown=$(year_box_text)
-[[ "$shown" == "$((today + 1))" ]] || fail "after '+' the box holds '$shown', expected $((today + 1))"
-echo "after + it holds $shown"
+expect_box "$((today + 1))" "after a click on +"
+echo "after + it holds $((today + 1))"
 
 "$close_window" "$win"
 for _ in $(seq 100); do
