@@ -1,3 +1,4 @@
+#include "MessageBoxAnswer.h"
 #include "year/FakePorts.h"
 
 #include "app/Application.h"
@@ -25,21 +26,15 @@ struct SeenBox {
     int seen = 0;
 };
 
-// Waits for the next modal box, notes what it shows and presses its OK button.
+// Notes what the next modal box shows and presses its OK button.
 void dismissNextBox(SeenBox &seen) {
-    QTimer::singleShot(0, [&seen] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box) {
-            dismissNextBox(seen);
-            return;
-        }
-        seen.caption = box->windowTitle();
-        seen.text = box->text();
-        seen.icon = box->icon();
-        seen.buttons = box->standardButtons();
-        seen.modal = box->isModal();
+    answerNextMessageBox([&seen](const QMessageBox &box) {
+        seen.caption = box.windowTitle();
+        seen.text = box.text();
+        seen.icon = box.icon();
+        seen.buttons = box.standardButtons();
+        seen.modal = box.isModal();
         ++seen.seen;
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
 }
 

@@ -1,6 +1,7 @@
 // A NUL pasted into the year box is a character of its text like any other, so the error box
 // of a step on that text must name the whole text, NUL and all that follows it included.
 
+#include "app/MessageBoxAnswer.h"
 #include "year/FakePorts.h"
 
 #include "app/Application.h"
@@ -20,17 +21,11 @@ using namespace obrin::testing;
 
 namespace {
 
-// Waits for the next modal box, keeps its text and presses OK.
+// Keeps the next modal box's text and presses OK.
 void answerNextBox(QString &text, int &seen) {
-    QTimer::singleShot(0, [&text, &seen] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box) {
-            answerNextBox(text, seen);
-            return;
-        }
-        text = box->text();
+    answerNextMessageBox([&text, &seen](const QMessageBox &box) {
+        text = box.text();
         ++seen;
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
 }
 

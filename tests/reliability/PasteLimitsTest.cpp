@@ -4,6 +4,7 @@
 // comes back at once and moves nothing; a real year pasted is shown.
 
 #include "../window/RecordingErrors.h"
+#include "window/FormChecks.h"
 #include "year/FakePorts.h"
 
 #include "window/MonthCalendar.h"
@@ -38,15 +39,7 @@ struct Window {
         QApplication::setActiveWindow(form.get());
         active = QTest::qWaitForWindowActive(form.get());
     }
-    bool showsYear(int year) const {
-        const auto cals = form->calendars();
-        for (int m = 1; m <= 12; ++m) {
-            if (cals[std::size_t(m - 1)]->date() != QDate(year, m, 1)) {
-                return false;
-            }
-        }
-        return form->currentYear() == year;
-    }
+    bool showsYear(int year) const { return testing::showsYear(*form, year); }
     // Ctrl+V in the year box; how long it took.
     qint64 pasteByKeys() {
         QElapsedTimer timer;

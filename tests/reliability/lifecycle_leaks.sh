@@ -26,18 +26,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-if [[ -z "${DISPLAY:-}" ]]; then
-    for n in $(seq 120 149); do
-        [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] || break
-    done
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb=$!
-    export DISPLAY=":$n"
-    for _ in $(seq 100); do
-        xdpyinfo >/dev/null 2>&1 && break
-        sleep 0.1
-    done
-fi
+source "$(dirname "$0")/../support/xvfb.sh"
+start_xvfb_if_needed 120
 
 logs=$work/valgrind
 fail() {

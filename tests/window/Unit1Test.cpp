@@ -1,3 +1,4 @@
+#include "FormChecks.h"
 #include "RecordingErrors.h"
 #include "year/FakePorts.h"
 
@@ -32,15 +33,7 @@ struct Window {
         QApplication::setActiveWindow(form.get());
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
-    bool showsYear(int year) const {
-        const auto cals = form->calendars();
-        for (int m = 1; m <= 12; ++m) {
-            if (cals[std::size_t(m - 1)]->date() != QDate(year, m, 1)) {
-                return false;
-            }
-        }
-        return form->currentYear() == year;
-    }
+    bool showsYear(int year) const { return testing::showsYear(*form, year); }
 
     FakeBeep beep;
     FakeClock clock;

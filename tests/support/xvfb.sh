@@ -1,0 +1,18 @@
+# Sourced by the tests that drive the real program: starts a private Xvfb when there is no
+# display, exports DISPLAY, and leaves its process id in $xvfb for the caller's cleanup.
+start_xvfb_if_needed() {
+    [[ -n "${DISPLAY:-}" ]] && return 0
+    local n
+    for n in $(seq "${1:-90}" 149); do
+        [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] || break
+    done
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    export DISPLAY=":$n"
+    for _ in $(seq 100); do
+        xdpyinfo >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    echo "Xvfb did not start on $DISPLAY" >&2
+    return 1
+}
