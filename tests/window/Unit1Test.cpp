@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 
 #include <memory>
@@ -60,6 +62,7 @@ private slots:
     void refusedYearsBeepAndKeepTheCalendars();
     void tabVisitsOnlyBoxPlusMinus();
     void resizingMovesThePanelOnly();
+    void scalesWithTheScreenAndClipsNothing();
 };
 
 void Unit1Test::startsOnTodaysYearBeforeTheFirstPaint() {
@@ -327,6 +330,30 @@ void Unit1Test::resizingMovesThePanelOnly() {
 
     w.form->resize(1004, 333);
     QTRY_COMPARE(w.form->Panel1->geometry(), QRect(0, 36, 1002, 297));
+}
+
+void Unit1Test::scalesWithTheScreenAndClipsNothing() {
+    Window w;
+    w.showActive();
+    // Run at QT_SCALE_FACTOR=2 too: the design stays in device-independent pixels and the
+    // picture doubles.
+    const qreal ratio = w.form->devicePixelRatioF();
+    const QPixmap picture = w.form->grab();
+    QCOMPARE(picture.size(), (QSizeF(design::kClientSize) * ratio).toSize());
+
+    // The widest year fits the box beside its frame, and the signs their buttons.
+    QLineEdit *box = w.form->Edit1;
+    const QFontMetrics boxFont(box->font());
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    const QRect textRoom = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+    QVERIFY2(boxFont.horizontalAdvance(QStringLiteral("9999")) <= textRoom.width(),
+             qPrintable(QString::number(textRoom.width())));
+    QVERIFY(boxFont.height() <= box->height());
+    for (QPushButton *button : {w.form->Button1, w.form->Button2}) {
+        QVERIFY(QFontMetrics(button->font()).boundingRect(button->text()).width() <
+                button->width());
+    }
 }
 
 QTEST_MAIN(Unit1Test)
