@@ -42,12 +42,7 @@ StockForm::StockForm(QWidget *parent) : QWidget(parent) {
         calendars[i]->setObjectName(QStringLiteral("Cal%1").arg(i + 1));
     }
 
-    for (const auto &place : design::kComponentPlaces) {
-        const QString name = QString::fromUtf8(place.name.data(), qsizetype(place.name.size()));
-        if (auto *w = findChild<QWidget *>(name)) {
-            w->setGeometry(place.rect);
-        }
-    }
+    design::applyDesignedPlaces(*this);
     resize(design::kClientSize);
 
     connect(Edit1, &QLineEdit::textChanged, this, [this] { showYear(); });

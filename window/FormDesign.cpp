@@ -1,5 +1,8 @@
 #include "FormDesign.h"
 
+#include <QString>
+#include <QWidget>
+
 #include <algorithm>
 
 namespace obrin::design {
@@ -8,6 +11,15 @@ QRect designedPlace(std::string_view name) {
     const auto it = std::find_if(kComponentPlaces.begin(), kComponentPlaces.end(),
                                  [name](const ComponentPlace &c) { return c.name == name; });
     return it == kComponentPlaces.end() ? QRect() : it->rect;
+}
+
+void applyDesignedPlaces(QWidget &form) {
+    for (const auto &place : kComponentPlaces) {
+        const QString name = QString::fromUtf8(place.name.data(), qsizetype(place.name.size()));
+        if (auto *w = form.findChild<QWidget *>(name)) {
+            w->setGeometry(place.rect);
+        }
+    }
 }
 
 QRect anchoredPanelPlace(QSize clientSize) {

@@ -7,6 +7,8 @@
 #include <array>
 #include <string_view>
 
+class QWidget;
+
 // The window's design at 96 dpi, in device-independent pixels: Qt's high-DPI scaling turns
 // every place, size and font height here into the screen's own.
 namespace obrin::design {
@@ -51,6 +53,9 @@ inline constexpr std::array<ComponentPlace, 16> kComponentPlaces{{
 
 // The designed place of one component; an empty rect for an unknown name.
 QRect designedPlace(std::string_view name);
+
+// Puts every component found among `form`'s descendants, by objectName, at its designed place.
+void applyDesignedPlaces(QWidget &form);
 
 // Panel1 is anchored left, right and bottom: it keeps its left edge, its distances to the
 // right and bottom edges, and its height, so a taller window moves it (and its calendars)

@@ -206,7 +206,7 @@ void MonthCalendar::setDate(QDate date) {
 }
 
 QDate MonthCalendar::shownMonth() const {
-    return shownMonth_;
+    return grid_.month();
 }
 
 CalColors MonthCalendar::calColors() const {
@@ -283,7 +283,7 @@ void MonthCalendar::applyLocale() {
     const QLocale locale = this->locale();
     firstDayOfWeek_ = locale.firstDayOfWeek();
     titleFormat_ = MonthTitleFormat(locale);
-    shownMonth_ = QDate();
+    grid_ = MonthGrid(); // the page is laid out again for the new first weekday
     showMonthOf(date_);
     updateAccessibleTexts();
     invalidateLook();
@@ -291,10 +291,9 @@ void MonthCalendar::applyLocale() {
 
 void MonthCalendar::showMonthOf(QDate date) {
     const QDate month = firstOfMonth(date);
-    if (month == shownMonth_) {
+    if (month == grid_.month()) {
         return;
     }
-    shownMonth_ = month;
     grid_ = MonthGrid(month, firstDayOfWeek_);
     titleText_ = titleFormat_.format(month);
     caches_->title.setText(titleText_);
@@ -306,13 +305,13 @@ void MonthCalendar::applyDate(QDate date) {
         return;
     }
     const QDate oldDate = date_;
-    const QDate oldMonth = shownMonth_;
+    const QDate oldMonth = grid_.month();
     date_ = date;
     caches_->pageValid = false;
     showMonthOf(date);
     if (!isVisible()) {
         // Nothing to repaint yet, and no Look to build before the final size is known.
-    } else if (shownMonth_ == oldMonth) {
+    } else if (grid_.month() == oldMonth) {
         // Only the old and the new selection change within a page.
         update(cellRectOf(oldDate));
         update(cellRectOf(date));
@@ -334,7 +333,7 @@ void MonthCalendar::scrollMonths(int months) {
     // The selection moves with the page, to the same day of the new month or the month's last
     // day, as the common control moves it when its arrows are clicked. A date and a page that
     // always agree also keep what a screen reader hears (month, selected day) consistent.
-    const QDate target = shownMonth_.addMonths(months);
+    const QDate target = grid_.month().addMonths(months);
     if (!target.isValid() || target > maximumDate() ||
         target.addDays(target.daysInMonth() - 1) < minimumDate()) {
         return;
@@ -691,8 +690,8 @@ void MonthCalendar::paintEvent(QPaintEvent *) {
     p.fillRect(QRect(month.left(), top, month.width(), rows), c.MonthBackColor);
 
     // The arrows stay in the chrome; only at the ends of the range does one look disabled.
-    const bool canGoBack = shownMonth_ > firstOfMonth(minimumDate());
-    const bool canGoOn = shownMonth_ < firstOfMonth(maximumDate());
+    const bool canGoBack = grid_.month() > firstOfMonth(minimumDate());
+    const bool canGoOn = grid_.month() < firstOfMonth(maximumDate());
     if (!canGoBack) {
         p.fillRect(layout.previousArrow, c.TitleBackColor);
         paintArrow(p, layout.previousArrow, true, false);

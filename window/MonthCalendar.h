@@ -134,7 +134,6 @@ private:
     QRect cellRectOf(QDate date) const;
 
     QDate date_;
-    QDate shownMonth_;
     CalColors colors_;
     Palette palette_;
     Clock clock_;

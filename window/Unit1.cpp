@@ -21,11 +21,11 @@ constexpr std::array<CalendarField, 12> kCalendarFields{
     &TForm1::Cal7, &TForm1::Cal8, &TForm1::Cal9, &TForm1::Cal10, &TForm1::Cal11, &TForm1::Cal12};
 
 // Silver days on a black grid under a silver title band with navy text; the frame around the
-// month keeps the window colour.
-CalColors designCalColors(const QPalette &palette) {
+// month is left to follow the window colour.
+CalColors designCalColors() {
     const QColor silver(192, 192, 192);
     const QColor navy(0, 0, 128);
-    return {palette.color(QPalette::Base), silver, silver, navy, Qt::black, navy};
+    return {QColor(), silver, silver, navy, Qt::black, navy};
 }
 
 } // namespace
@@ -81,22 +81,15 @@ void TForm1::createComponents() {
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setCaption(QStringLiteral("Panel1"));
 
-    const CalColors colors = designCalColors(palette());
+    const CalColors colors = designCalColors();
     for (std::size_t i = 0; i < kCalendarFields.size(); ++i) {
         auto *calendar = new MonthCalendar(Panel1);
         calendar->setObjectName(QStringLiteral("Cal%1").arg(i + 1));
         calendar->setCalColors(colors);
-        // Clicking gives a calendar the focus for its own keys, but Tab passes it by.
-        calendar->setFocusPolicy(Qt::ClickFocus);
         this->*kCalendarFields[i] = calendar;
     }
 
-    for (const auto &place : design::kComponentPlaces) {
-        const QString name = QString::fromUtf8(place.name.data(), qsizetype(place.name.size()));
-        if (auto *w = findChild<QWidget *>(name)) {
-            w->setGeometry(place.rect);
-        }
-    }
+    design::applyDesignedPlaces(*this);
 
     // Only the year box and the two buttons are tab stops: box, "+", "-", box.
     setTabOrder(Edit1, Button2);

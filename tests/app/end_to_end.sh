@@ -12,7 +12,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-source "$(dirname "$0")/../support/xvfb.sh"
+source "$(dirname "$0")/../support/x11.sh"
 start_xvfb_if_needed 90
 
 fail() {
@@ -55,16 +55,7 @@ xdotool mousemove --window "$win" 178 16 click 1
 expect_box "$((today + 1))" "after a click on +"
 echo "after + it holds $((today + 1))"
 
-"$close_window" "$win"
-for _ in $(seq 100); do
-    kill -0 "$app" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$app" 2>/dev/null && fail "still running after its window was closed"
-set +e
-wait "$app"
-code=$?
-set -e
+close_window_and_wait "$app" "$win" "$close_window" 100 || fail "still running after its window was closed"
 app=
 [[ $code -eq 0 ]] || fail "exit code $code after closing the window"
 echo "closed with exit code 0"

@@ -26,7 +26,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-source "$(dirname "$0")/../support/xvfb.sh"
+source "$(dirname "$0")/../support/x11.sh"
 start_xvfb_if_needed 120
 
 logs=$work/valgrind
@@ -117,16 +117,7 @@ shown=$(year_box_text)
 echo "after $((50 * batches)) steps in $((SECONDS - started)) s the box holds $shown"
 [[ "$shown" == "$expected" ]] || fail "the box holds '$shown', expected $expected"
 
-"$close_window" "$win"
-for _ in $(seq 1800); do
-    kill -0 "$app" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$app" 2>/dev/null && fail "still running 3 minutes after its window was closed"
-set +e
-wait "$app"
-code=$?
-set -e
+close_window_and_wait "$app" "$win" "$close_window" 1800 || fail "still running 3 minutes after its window was closed"
 app=
 echo "ended with code $code after $((SECONDS - started)) s"
 grep -E 'definitely lost|indirectly lost|possibly lost|ERROR SUMMARY|suppressed:' "$log" || true
