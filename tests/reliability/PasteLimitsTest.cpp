@@ -3,8 +3,8 @@
 // bytes that are no UTF-8, full-width and other non-ASCII digits). Each such paste beeps once,
 // comes back at once and moves nothing; a real year pasted is shown.
 
-#include "../window/RecordingErrors.h"
 #include "window/FormChecks.h"
+#include "window/RecordingErrors.h"
 #include "year/FakePorts.h"
 
 #include "window/MonthCalendar.h"
@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
@@ -38,13 +37,8 @@ struct Window {
         active = QTest::qWaitForWindowActive(form.get());
     }
     bool showsYear(int year) const { return testing::showsYear(*form, year); }
-    // Ctrl+V in the year box; how long it took.
-    qint64 pasteByKeys() {
-        QElapsedTimer timer;
-        timer.start();
-        QTest::keyClick(form->Edit1, Qt::Key_V, Qt::ControlModifier);
-        return timer.elapsed();
-    }
+    // Ctrl+V in the year box.
+    void pasteByKeys() { QTest::keyClick(form->Edit1, Qt::Key_V, Qt::ControlModifier); }
 
     FakeBeep beep;
     FakeClock clock; // 15 December 2026
@@ -74,7 +68,7 @@ private slots:
     void longestPasteBeepsOnceAndMovesNothing_data();
     void longestPasteBeepsOnceAndMovesNothing();
     void longPasteAfterTheCursorIsCutAtTheLimit();
-    void windowStaysQuickWithTheLongestText();
+    void windowWorksOnWithTheLongestText();
     void lookalikePasteBeepsOnceAndMovesNothing_data();
     void lookalikePasteBeepsOnceAndMovesNothing();
     void pastedYearIsShown();
@@ -108,8 +102,7 @@ void PasteLimitsTest::longestPasteBeepsOnceAndMovesNothing() {
     QCOMPARE(w.form->Edit1->selectedText(), QStringLiteral("2026"));
     putTextOnClipboard(text);
 
-    const qint64 ms = w.pasteByKeys();
-    qInfo("pasted %lld characters in %lld ms", static_cast<long long>(text.size()), ms);
+    w.pasteByKeys();
     QCOMPARE(w.form->Edit1->text(), text.left(kLongest));
     QCOMPARE(w.beep.count, 1);
     QVERIFY(w.showsYear(2026));
@@ -136,15 +129,13 @@ void PasteLimitsTest::longPasteAfterTheCursorIsCutAtTheLimit() {
     QVERIFY(w.errors.messages.empty());
 }
 
-void PasteLimitsTest::windowStaysQuickWithTheLongestText() {
+void PasteLimitsTest::windowWorksOnWithTheLongestText() {
     Window w;
     QVERIFY(w.active);
     putTextOnClipboard(QString(kLongest, u'8'));
     w.pasteByKeys();
     QCOMPARE(w.beep.count, 1);
 
-    QElapsedTimer timer;
-    timer.start();
     // Painted, edited at both ends, stepped, then replaced by a year.
     w.form->grab();
     QTest::keyClick(w.form->Edit1, Qt::Key_Home);
@@ -158,8 +149,6 @@ void PasteLimitsTest::windowStaysQuickWithTheLongestText() {
     QTest::keyClick(w.form->Edit1, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(w.form->Edit1, QStringLiteral("2004"));
     w.form->grab();
-    const qint64 ms = timer.elapsed();
-    qInfo("paint, four edits, a failed step and a new year with the longest text: %lld ms", ms);
     QVERIFY(w.showsYear(2004));
     QCOMPARE(w.beep.count, 3);
 }
