@@ -181,14 +181,20 @@ EOF
     press "-"
     expect_year 9998 9998 "+ then - at 9999"
     echo "20045 became 9999; + kept it at 9999"
+
+    # The same hold on a digit types it again and again (2, 22, ... 22222, which shows as
+    # 9999): this session does repeat held keys, so the held Up above was repeated too.
+    key -M ctrl -k a -m ctrl -P 2 -s 1500 -p 2
+    expect_year 9999 9999 "2 held for 1.5 s"
+    echo "a held 2 was typed over and over, to 9999"
     expect_bells 0 "before anything was wrong"
 
     # --- the bell: one per text that is no number --------------------------------------------
     key -M ctrl -k a -m ctrl x
-    expect_year x 9998 "typing x"
+    expect_year x 9999 "typing x"
     expect_bells 1 "after typing x"
     key y
-    expect_year xy 9998 "typing y"
+    expect_year xy 9999 "typing y"
     expect_bells 2 "after typing y"
     grep -q -m 1 'application.name = "Obrin"' pulse.log || fail "the bell streams do not name Obrin"
     echo "each text that is no number rang the bell once: 2 bell streams"
@@ -213,7 +219,7 @@ EOF
         tree | awk -F'\t' '$1 == 1 { n++ } END { exit n == 1 ? 0 : 1 }' && break
         sleep 0.2
     done
-    expect_year xy 9998 "after OK"
+    expect_year xy 9999 "after OK"
     key -M ctrl -k a -m ctrl 2004
     expect_year 2004 2004 "typing 2004 after the error box"
     expect_bells 2 "after the error box"
@@ -304,6 +310,16 @@ mkdir -m 700 "$dir/run" "$dir/home"
 session_env=(PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 HOME="$dir/home"
     XDG_RUNTIME_DIR="$dir/run" XDG_CONFIG_HOME="$dir/home/.config"
     WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman)
+# A sanitized build's options go along with the program, with their suppressions.
+for var in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+    value=${!var:-}
+    [[ -n "$value" ]] || continue
+    if [[ "$value" =~ suppressions=([^:]+) ]]; then
+        install -m 644 "${BASH_REMATCH[1]}" "$dir/$var.supp"
+        value=${value/"suppressions=${BASH_REMATCH[1]}"/suppressions=$dir/$var.supp}
+    fi
+    session_env+=("$var=$value")
+done
 if [[ $(id -u) -eq 0 ]]; then
     if ! id "$test_user" >/dev/null 2>&1; then
         useradd -m "$test_user" 2>/dev/null || skip_or_fail "could not make the user $test_user"
