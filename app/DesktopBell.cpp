@@ -25,16 +25,17 @@ void ignoreAlsaError(const char *, int, const char *, int, const char *, ...) {}
 // libasound prints each failed look-up of its default device to standard error, some eight
 // lines for every bell on a machine with no sound card; the one line the bell policy writes
 // says the same once.
-void *quietenAlsa() {
+bool quietenAlsa() {
     void *library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
-    if (library) {
-        using Handler = void (*)(const char *, int, const char *, int, const char *, ...);
-        if (auto set =
-                reinterpret_cast<int (*)(Handler)>(dlsym(library, "snd_lib_error_set_handler"))) {
-            set(&ignoreAlsaError);
-        }
+    if (!library) {
+        return false;
     }
-    return library;
+    using Handler = void (*)(const char *, int, const char *, int, const char *, ...);
+    if (auto set =
+            reinterpret_cast<int (*)(Handler)>(dlsym(library, "snd_lib_error_set_handler"))) {
+        set(&ignoreAlsaError);
+    }
+    return true;
 }
 
 // libcanberra, loaded on the first bell that needs it: loading it at every start would cost
@@ -54,15 +55,11 @@ public:
         load(destroy_, "ca_context_destroy");
         load(strerror_, "ca_strerror");
     }
+    // libcanberra and libasound stay loaded to the end of the process: they keep caches in
+    // their globals, which unloading would only turn into leaks.
     ~Canberra() {
         for (ca_context *&context : contexts_) {
             close(context);
-        }
-        if (library_) {
-            dlclose(library_);
-        }
-        if (alsa_) {
-            dlclose(alsa_);
         }
     }
     Canberra(const Canberra &) = delete;
@@ -98,8 +95,8 @@ private:
             context = nullptr;
             return error;
         }
-        if (driver == SoundDriver::Alsa && !alsa_) {
-            alsa_ = quietenAlsa();
+        if (driver == SoundDriver::Alsa && !alsaQuiet_) {
+            alsaQuiet_ = quietenAlsa();
         }
         error = setDriver_(context, driver == SoundDriver::PulseAudio ? "pulse" : "alsa");
         if (error == CA_SUCCESS) {
@@ -120,7 +117,7 @@ private:
     }
 
     void *library_ = nullptr;
-    void *alsa_ = nullptr; // libasound, held while its error printer is ours
+    bool alsaQuiet_ = false;
     decltype(&ca_context_create) create_ = nullptr;
     decltype(&ca_context_set_driver) setDriver_ = nullptr;
     decltype(&ca_context_change_props) changeProps_ = nullptr;
