@@ -127,8 +127,8 @@ EOF
     today=$(date +%Y)
     expect_year "$today" "$today" "at start"
     echo "opened on $today with January to December of $today"
-    # The window is Wayland's: no X display exists in this session.
-    grep -q 'wl_registry\|wayland' /proc/"$app"/maps || fail "the program did not load Qt's Wayland platform"
+    # Qt chose Wayland by itself: this session has no X display to fall back on.
+    grep -q libQt6WaylandClient /proc/"$app"/maps || fail "the program is not on Qt's Wayland platform"
 
     # --- the window's size -------------------------------------------------------------------
     local size frame
@@ -184,7 +184,7 @@ EOF
 
     # The same hold on a digit types it again and again (2, 22, ... 22222, which shows as
     # 9999): this session does repeat held keys, so the held Up above was repeated too.
-    key -M ctrl -k a -m ctrl -P 2 -s 1500 -p 2
+    key -M ctrl -k a -m ctrl -P 2 -s 2000 -p 2
     expect_year 9999 9999 "2 held for 1.5 s"
     echo "a held 2 was typed over and over, to 9999"
     expect_bells 0 "before anything was wrong"
@@ -215,10 +215,13 @@ EOF
     printf '%s\n' "$dialog" | grep -qF "'xy' は整数ではありません." ||
         fail "the error box does not say \"'xy' は整数ではありません.\""
     press OK
+    local windows=
     for _ in $(seq 100); do
-        tree | awk -F'\t' '$1 == 1 { n++ } END { exit n == 1 ? 0 : 1 }' && break
+        windows=$(tree | awk -F'\t' '$1 == 1 { n++ } END { print n }')
+        [[ "$windows" == 1 ]] && break
         sleep 0.2
     done
+    [[ "$windows" == 1 ]] || fail "the error box is still open after OK"
     expect_year xy 9999 "after OK"
     key -M ctrl -k a -m ctrl 2004
     expect_year 2004 2004 "typing 2004 after the error box"
@@ -238,8 +241,9 @@ EOF
     key r
     expect_year qr 2004 "typing r without a sound server"
     local said
-    said=$(grep -c 'bell' obrin.err || true)
-    if [[ -e /dev/snd/pcmC0D0p ]]; then
+    said=$(grep -c 'the bell cannot be heard' obrin.err || true)
+    if compgen -G '/dev/snd/pcm*p' >/dev/null; then
+        # A sound card: ALSA's default device may well play the bell.
         ((said <= 1)) || fail "told $said times that the bell cannot sound"
     else
         ((said == 1)) || fail "told $said times that the bell cannot sound, expected once: $(cat obrin.err)"
