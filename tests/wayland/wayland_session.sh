@@ -39,6 +39,9 @@ run_session() {
     trap 'stop "${app:-}" "${keyboard:-}" "${sway:-}" "${pulse:-}"' EXIT
 
     # Sound: PulseAudio with one null sink, logging every stream it creates with its properties.
+    # No client starts a server of its own, so that once this one is stopped there is none.
+    printf 'autospawn = no\n' >pulse-client.conf
+    export PULSE_CLIENTCONFIG=$dir/pulse-client.conf
     pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit --use-pid-file=no \
         --log-target=file:"$dir/pulse.log" --log-level=info \
         -L module-native-protocol-unix -L "module-null-sink sink_name=null" \
