@@ -145,6 +145,13 @@ EOF
 
     # --- typing ------------------------------------------------------------------------------
     # The year box has the focus with its text selected: typing replaces the year.
+    local focus=
+    for _ in $(seq 100); do
+        focus=$(tree | awk -F'\t' '$1 == 2 && $2 == "text" { print $6; exit }')
+        [[ "$focus" == *focused* ]] && break
+        sleep 0.2
+    done
+    [[ "$focus" == *focused* ]] || fail "the year box does not have the focus ($focus)"
     key 2004
     expect_year 2004 2004 "typing 2004"
     echo "typed 2004"
