@@ -6,8 +6,11 @@
 
 namespace obrin {
 
-// The desktop's bell. Qt rings the X display's bell; on Wayland, where Qt has none, the sound
-// theme's "bell" event is played instead. Never waits for the sound.
+class BellPolicy;
+
+// The desktop's bell: the X display's bell in an X11 session; on Wayland, where Qt has none,
+// the sound theme's "bell" event through the session's sound server. Never waits for the sound.
+// Which one sounds is BellPolicy's choice; this is the platform under it.
 class DesktopBell final : public BeepPort {
 public:
     DesktopBell();
@@ -18,8 +21,9 @@ public:
     void beep() override;
 
 private:
-    struct SoundTheme;
-    std::unique_ptr<SoundTheme> soundTheme_; // only on Wayland, made on the first beep
+    class Devices;
+    std::unique_ptr<Devices> devices_;
+    std::unique_ptr<BellPolicy> policy_;
 };
 
 } // namespace obrin

@@ -32,8 +32,11 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window asks for a Japanese face that fontconfig answers with IPA Gothic, a stand-in
 # with the same metrics; without it the program still runs, in whatever face is left.
-# libcanberra0 (and a sound theme) give the bell a sound under Wayland; it is loaded at run time.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ipafont-gothic, libcanberra0, sound-theme-freedesktop")
+# On a Wayland desktop: Qt's Wayland plugin (without it Qt falls back to XWayland), and
+# libcanberra0 with its PulseAudio back end and a sound theme for the bell, which Wayland
+# itself lacks; libcanberra is loaded at run time.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ipafont-gothic, qt6-wayland, libcanberra0, \
+libcanberra-pulse, sound-theme-freedesktop")
 # The synopsis is CPACK_PACKAGE_DESCRIPTION_SUMMARY; this is the text below it. CPack does not
 # escape double quotes in it, hence none.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION

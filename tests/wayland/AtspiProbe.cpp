@@ -1,0 +1,236 @@
+// Reads and drives one running program through the accessibility bus, as a screen reader
+// would. A compositor with no pointer leaves this as the one way to press a button, and the
+// one way to read the window's state that does not depend on pixels.
+//
+//   atspi_probe PID tree              every object of the program's windows, one a line:
+//                                     depth, role, name, description, text, states, size
+//   atspi_probe PID press ROLE NAME   runs the first action of the first object with that
+//                                     role and name (a button's press)
+//
+// Exit code 0 on success, 1 when the program or the object is not (yet) on the bus, 2 on a
+// usage error.
+#include <atspi/atspi.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+
+namespace {
+
+// Owns one reference to a GObject from libatspi.
+template <typename T> class Ref {
+public:
+    explicit Ref(T *object = nullptr) : object_(object) {}
+    ~Ref() {
+        if (object_) {
+            g_object_unref(object_);
+        }
+    }
+    Ref(const Ref &) = delete;
+    Ref &operator=(const Ref &) = delete;
+    T *get() const { return object_; }
+    explicit operator bool() const { return object_ != nullptr; }
+
+private:
+    T *object_;
+};
+
+// A string from libatspi, empty on an error.
+std::string take(gchar *text, GError *error) {
+    if (error) {
+        g_error_free(error);
+    }
+    if (!text) {
+        return {};
+    }
+    std::string result(text);
+    g_free(text);
+    return result;
+}
+
+// Tabs and line breaks would break the one-object-a-line output.
+std::string oneLine(std::string text) {
+    for (char &c : text) {
+        if (c == '\t' || c == '\n' || c == '\r') {
+            c = ' ';
+        }
+    }
+    return text;
+}
+
+std::string roleOf(AtspiAccessible *object) {
+    GError *error = nullptr;
+    return take(atspi_accessible_get_role_name(object, &error), error);
+}
+
+std::string nameOf(AtspiAccessible *object) {
+    GError *error = nullptr;
+    return take(atspi_accessible_get_name(object, &error), error);
+}
+
+std::string descriptionOf(AtspiAccessible *object) {
+    GError *error = nullptr;
+    return take(atspi_accessible_get_description(object, &error), error);
+}
+
+std::string textOf(AtspiAccessible *object) {
+    Ref<AtspiText> text(atspi_accessible_get_text_iface(object));
+    if (!text) {
+        return {};
+    }
+    GError *error = nullptr;
+    return take(atspi_text_get_text(text.get(), 0, -1, &error), error);
+}
+
+std::string statesOf(AtspiAccessible *object) {
+    Ref<AtspiStateSet> states(atspi_accessible_get_state_set(object));
+    std::string result;
+    const std::pair<AtspiStateType, const char *> wanted[] = {
+        {ATSPI_STATE_FOCUSED, "focused"},
+        {ATSPI_STATE_ACTIVE, "active"},
+        {ATSPI_STATE_SHOWING, "showing"},
+        {ATSPI_STATE_MODAL, "modal"},
+    };
+    for (const auto &[state, word] : wanted) {
+        if (states && atspi_state_set_contains(states.get(), state)) {
+            result += result.empty() ? "" : ",";
+            result += word;
+        }
+    }
+    return result;
+}
+
+std::string sizeOf(AtspiAccessible *object) {
+    Ref<AtspiComponent> component(atspi_accessible_get_component_iface(object));
+    if (!component) {
+        return {};
+    }
+    GError *error = nullptr;
+    AtspiRect *rect = atspi_component_get_extents(component.get(), ATSPI_COORD_TYPE_WINDOW, &error);
+    if (error) {
+        g_error_free(error);
+    }
+    if (!rect) {
+        return {};
+    }
+    std::string result = std::to_string(rect->width) + "x" + std::to_string(rect->height);
+    g_free(rect);
+    return result;
+}
+
+// The program's application object on the bus, found by its process id.
+AtspiAccessible *findApplication(int pid) {
+    Ref<AtspiAccessible> desktop(atspi_get_desktop(0));
+    if (!desktop) {
+        return nullptr;
+    }
+    GError *error = nullptr;
+    const int count = atspi_accessible_get_child_count(desktop.get(), &error);
+    if (error) {
+        g_error_free(error);
+        return nullptr;
+    }
+    for (int i = 0; i < count; ++i) {
+        AtspiAccessible *app = atspi_accessible_get_child_at_index(desktop.get(), i, &error);
+        if (error) {
+            g_clear_error(&error);
+            continue;
+        }
+        if (!app) {
+            continue;
+        }
+        const guint owner = atspi_accessible_get_process_id(app, &error);
+        if (!error && static_cast<int>(owner) == pid) {
+            // The program changes while it is driven: read it afresh every time.
+            atspi_accessible_set_cache_mask(app, ATSPI_CACHE_NONE);
+            return app;
+        }
+        g_clear_error(&error);
+        g_object_unref(app);
+    }
+    return nullptr;
+}
+
+// Visits the object and everything below it, depth first, in the order of the children.
+// Stops when the visitor returns false.
+bool walk(AtspiAccessible *object, int depth,
+          const std::function<bool(AtspiAccessible *, int)> &visit) {
+    if (!visit(object, depth)) {
+        return false;
+    }
+    GError *error = nullptr;
+    const int count = atspi_accessible_get_child_count(object, &error);
+    if (error) {
+        g_error_free(error);
+        return true;
+    }
+    for (int i = 0; i < count; ++i) {
+        Ref<AtspiAccessible> child(atspi_accessible_get_child_at_index(object, i, &error));
+        if (error) {
+            g_clear_error(&error);
+            continue;
+        }
+        if (child && !walk(child.get(), depth + 1, visit)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int printTree(AtspiAccessible *app) {
+    int windows = 0;
+    walk(app, 0, [&](AtspiAccessible *object, int depth) {
+        if (depth == 1) {
+            ++windows;
+        }
+        std::printf("%d\t%s\t%s\t%s\t%s\t%s\t%s\n", depth, roleOf(object).c_str(),
+                    oneLine(nameOf(object)).c_str(), oneLine(descriptionOf(object)).c_str(),
+                    oneLine(textOf(object)).c_str(), statesOf(object).c_str(),
+                    sizeOf(object).c_str());
+        return true;
+    });
+    // An application with no window yet is not ready to be read.
+    return windows > 0 ? 0 : 1;
+}
+
+int press(AtspiAccessible *app, const std::string &role, const std::string &name) {
+    bool done = false;
+    walk(app, 0, [&](AtspiAccessible *object, int) {
+        if (roleOf(object) != role || nameOf(object) != name) {
+            return true;
+        }
+        Ref<AtspiAction> action(atspi_accessible_get_action_iface(object));
+        GError *error = nullptr;
+        if (action && atspi_action_get_n_actions(action.get(), &error) > 0 && !error) {
+            done = atspi_action_do_action(action.get(), 0, &error) && !error;
+        }
+        if (error) {
+            std::fprintf(stderr, "atspi_probe: %s\n", error->message);
+            g_error_free(error);
+        }
+        return false;
+    });
+    return done ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    if (argc < 3 || (std::strcmp(argv[2], "tree") != 0 && std::strcmp(argv[2], "press") != 0) ||
+        (std::strcmp(argv[2], "press") == 0 && argc != 5)) {
+        std::fprintf(stderr, "usage: %s PID tree | PID press ROLE NAME\n", argv[0]);
+        return 2;
+    }
+    if (atspi_init() < 0) {
+        std::fprintf(stderr, "atspi_probe: no accessibility bus\n");
+        return 1;
+    }
+    Ref<AtspiAccessible> app(findApplication(std::atoi(argv[1])));
+    if (!app) {
+        return 1;
+    }
+    return std::strcmp(argv[2], "tree") == 0 ? printTree(app.get())
+                                             : press(app.get(), argv[3], argv[4]);
+}

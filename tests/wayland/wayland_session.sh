@@ -1,0 +1,344 @@
+#!/usr/bin/env bash
+# The real program on a Wayland desktop: a headless sway session with a PulseAudio server that
+# plays into a null sink. Keys come from a virtual keyboard (wtype), the window's state is read
+# over the accessibility bus (atspi_probe), and every bell the program sounds is counted as one
+# "bell" stream in the sound server's log.
+#
+#   wayland_session.sh OBRIN ATSPI_PROBE OUT_DIR
+#
+# sway will not run as root: run as root, the test runs the session as the user obrin-test,
+# made when missing, from a copy of what it needs in a private folder. OUT_DIR receives the
+# screenshot and, on a failure, the logs. Exit code 77 (skipped) only outside CI, when the
+# session cannot be had on this machine at all.
+set -euo pipefail
+
+test_user=obrin-test
+tools=(sway swaymsg wtype grim pulseaudio pactl dbus-run-session jq)
+
+# ---------------------------------------------------------------------------------------------
+# The session itself, run as an unprivileged user inside its own D-Bus session.
+# ---------------------------------------------------------------------------------------------
+run_session() {
+    local dir=$1
+    cd "$dir"
+    local obrin=$dir/obrin probe=$dir/atspi_probe
+    # Global, for the clean-up when the shell exits.
+    app= keyboard= sway= pulse=
+
+    fail() {
+        echo "FAIL: $*" >&2
+        [[ -n "$app" ]] && "$probe" "$app" tree >tree.txt 2>&1
+        exit 1
+    }
+    stop() {
+        local pid
+        for pid in "$@"; do
+            [[ -n "$pid" ]] && kill "$pid" 2>/dev/null || true
+        done
+    }
+    trap 'stop "${app:-}" "${keyboard:-}" "${sway:-}" "${pulse:-}"' EXIT
+
+    # Sound: PulseAudio with one null sink, logging every stream it creates with its properties.
+    # No client starts a server of its own, so that once this one is stopped there is none.
+    printf 'autospawn = no\n' >pulse-client.conf
+    export PULSE_CLIENTCONFIG=$dir/pulse-client.conf
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit --use-pid-file=no \
+        --log-target=file:"$dir/pulse.log" --log-level=info \
+        -L module-native-protocol-unix -L "module-null-sink sink_name=null" \
+        >/dev/null 2>&1 &
+    pulse=$!
+    for _ in $(seq 100); do
+        pactl info >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    pactl info >/dev/null 2>&1 || fail "PulseAudio did not start"
+
+    # The compositor: windows float at their own size, and the session's addresses are written
+    # out once it runs.
+    cat >sway.config <<EOF
+xwayland disable
+output HEADLESS-1 resolution 1280x720 position 0 0
+for_window [app_id=".*"] floating enable
+for_window [title=".*"] floating enable
+exec printf '%s\n%s\n' "\$WAYLAND_DISPLAY" "\$SWAYSOCK" >"$dir/session.tmp" && mv "$dir/session.tmp" "$dir/session"
+EOF
+    sway -c sway.config >sway.log 2>&1 &
+    sway=$!
+    for _ in $(seq 150); do
+        [[ -s session ]] && break
+        kill -0 "$sway" 2>/dev/null || fail "sway ended: $(tail -n 5 sway.log)"
+        sleep 0.1
+    done
+    [[ -s session ]] || fail "sway did not start"
+    { read -r WAYLAND_DISPLAY && read -r SWAYSOCK; } <session
+    export WAYLAND_DISPLAY SWAYSOCK
+    unset DISPLAY
+
+    # A headless seat has no keyboard of its own, and between two virtual keyboards the first key
+    # of the next one is lost: one keyboard stands for the whole test.
+    wtype -s 3600000 >/dev/null 2>&1 &
+    keyboard=$!
+
+    # The program as a Wayland session starts it: no X display, no choice of Qt platform.
+    XDG_SESSION_TYPE=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$obrin" >obrin.out 2>obrin.err &
+    app=$!
+
+    # --- helpers -----------------------------------------------------------------------------
+    tree() { "$probe" "$app" tree 2>/dev/null; }
+    # The year box: the one editable text of the main window.
+    year_box() { tree | awk -F'\t' '$1 == 2 && $2 == "text" { print $5; exit }'; }
+    # The twelve calendars' descriptions (their selected day), in month order.
+    calendar_days() { tree | awk -F'\t' '$1 == 3 && $4 ~ /^[A-Za-z]+day, / { print $4 }'; }
+    bells() { grep -c 'sink-input.c: *event.id = "bell"$' pulse.log || true; }
+    months=(January February March April May June July August September October November
+        December)
+
+    # Waits until the year box holds $1 and the twelve calendars show the 1st of their months
+    # of the year $2 (default: $1). The bound only stops a stall; ctest's time-out is the last.
+    expect_year() {
+        local text=$1 year=${2:-$1} label=$3 got days want m
+        want=$(for m in "${months[@]}"; do printf '%s\n' "1 $m $year"; done)
+        for _ in $(seq 100); do
+            got=$(year_box)
+            days=$(calendar_days | sed 's/^[A-Za-z]*day, //')
+            [[ "$got" == "$text" && "$days" == "$want" ]] && return 0
+            sleep 0.2
+        done
+        fail "$label: the year box holds '$got' and the calendars show: $(echo $days)"
+    }
+    # Waits until the server has made $1 bell streams in all, and fails on any more.
+    expect_bells() {
+        local n
+        for _ in $(seq 100); do
+            n=$(bells)
+            ((n > $1)) && fail "$2: $n bells, expected $1"
+            ((n == $1)) && return 0
+            sleep 0.2
+        done
+        fail "$2: $n bells, expected $1"
+    }
+    key() { wtype "$@"; }
+    press() { "$probe" "$app" press "push button" "$1" || fail "could not press '$1'"; }
+
+    # --- start-up ----------------------------------------------------------------------------
+    for _ in $(seq 150); do
+        [[ -n "$(year_box)" ]] && break
+        kill -0 "$app" 2>/dev/null || fail "the program ended: $(cat obrin.err)"
+        sleep 0.2
+    done
+    local today
+    today=$(date +%Y)
+    expect_year "$today" "$today" "at start"
+    echo "opened on $today with January to December of $today"
+    # Qt chose Wayland by itself: this session has no X display to fall back on.
+    grep -q libQt6WaylandClient /proc/"$app"/maps || fail "the program is not on Qt's Wayland platform"
+
+    # --- the window's size -------------------------------------------------------------------
+    local size frame
+    size=$(swaymsg -t get_tree -r |
+        jq -r --argjson pid "$app" '.. | objects | select(.pid? == $pid) |
+            "\(.geometry.width)x\(.geometry.height)"' | head -n 1)
+    frame=$(tree | awk -F'\t' '$1 == 1 { print $3 "|" $7; exit }')
+    echo "client area: $size (compositor), window $frame (accessibility)"
+    [[ "$size" == 1004x333 ]] || fail "client area $size, expected 1004x333"
+    [[ "$frame" == "Obrin|1004x333" ]] || fail "window '$frame', expected Obrin of 1004x333"
+
+    # --- typing ------------------------------------------------------------------------------
+    # The year box has the focus with its text selected: typing replaces the year.
+    local focus=
+    for _ in $(seq 100); do
+        focus=$(tree | awk -F'\t' '$1 == 2 && $2 == "text" { print $6; exit }')
+        [[ "$focus" == *focused* ]] && break
+        sleep 0.2
+    done
+    [[ "$focus" == *focused* ]] || fail "the year box does not have the focus ($focus)"
+    key 2004
+    expect_year 2004 2004 "typing 2004"
+    echo "typed 2004"
+
+    # --- the buttons, through their accessible action ---------------------------------------
+    press "+"
+    expect_year 2005 2005 "after +"
+    press "-"
+    expect_year 2004 2004 "after -"
+    echo "+ and - step the year"
+
+    # --- the four keys, with and without modifiers ------------------------------------------
+    local -a steps=(
+        "-k Up|2005" "-k u|2006" "-k Down|2005" "-k d|2004"
+        "-M shift -k Up -m shift|2005" "-M ctrl -k Down -m ctrl|2004"
+        "-M alt -k U -m alt|2005" "-M shift -k D -m shift|2004"
+    )
+    local step
+    for step in "${steps[@]}"; do
+        # shellcheck disable=SC2086
+        key ${step%|*}
+        expect_year "${step#*|}" "${step#*|}" "wtype ${step%|*}"
+    done
+    echo "Up, U, Down and D step the year, with Shift, Ctrl or Alt as well"
+
+    # --- a held key: many repeats, one step when it is let go --------------------------------
+    key -P Up -s 1500 -p Up
+    expect_year 2005 2005 "Up held for 1.5 s"
+    key -k Down
+    expect_year 2004 2004 "Down after the held Up"
+    echo "a held Up stepped once"
+
+    # --- the 9999 limit ----------------------------------------------------------------------
+    key -k End 5
+    expect_year 9999 9999 "a fifth digit"
+    press "+"
+    press "-"
+    expect_year 9998 9998 "+ then - at 9999"
+    echo "20045 became 9999; + kept it at 9999"
+
+    # The same hold on a digit types it again and again (2, 22, ... 22222, which shows as
+    # 9999): this session does repeat held keys, so the held Up above was repeated too.
+    key -M ctrl -k a -m ctrl -P 2 -s 2000 -p 2
+    expect_year 9999 9999 "2 held for 1.5 s"
+    echo "a held 2 was typed over and over, to 9999"
+    expect_bells 0 "before anything was wrong"
+
+    # --- the bell: one per text that is no number --------------------------------------------
+    key -M ctrl -k a -m ctrl x
+    expect_year x 9999 "typing x"
+    expect_bells 1 "after typing x"
+    key y
+    expect_year xy 9999 "typing y"
+    expect_bells 2 "after typing y"
+    grep -q -m 1 'application.name = "Obrin"' pulse.log || fail "the bell streams do not name Obrin"
+    echo "each text that is no number rang the bell once: 2 bell streams"
+
+    # --- the error box ---------------------------------------------------------------------
+    key -k Down
+    for _ in $(seq 100); do
+        tree | awk -F'\t' '$1 == 1 { n++ } END { exit n >= 2 ? 0 : 1 }' && break
+        sleep 0.2
+    done
+    local dialog
+    dialog=$(tree | awk -F'\t' '$1 == 1 { n++ } n >= 2 { print }')
+    [[ -n "$dialog" ]] || fail "no error box after Down on 'xy'"
+    echo "error box:"
+    printf '%s\n' "$dialog" | sed 's/^/    /'
+    printf '%s\n' "$dialog" | awk -F'\t' '$1 == 1 && $3 == "Obrin" { ok = 1 } END { exit !ok }' ||
+        fail "the error box is not captioned Obrin"
+    printf '%s\n' "$dialog" | grep -qF "'xy' は整数ではありません." ||
+        fail "the error box does not say \"'xy' は整数ではありません.\""
+    press OK
+    local windows=
+    for _ in $(seq 100); do
+        windows=$(tree | awk -F'\t' '$1 == 1 { n++ } END { print n }')
+        [[ "$windows" == 1 ]] && break
+        sleep 0.2
+    done
+    [[ "$windows" == 1 ]] || fail "the error box is still open after OK"
+    expect_year xy 9999 "after OK"
+    key -M ctrl -k a -m ctrl 2004
+    expect_year 2004 2004 "typing 2004 after the error box"
+    expect_bells 2 "after the error box"
+    echo "the error box showed its caption and text; after OK the program went on"
+
+    # --- a screenshot ------------------------------------------------------------------------
+    grim shot.png
+    echo "screenshot taken"
+
+    # --- no sound server: one word on standard error, then quiet -----------------------------
+    stop "$pulse"
+    wait "$pulse" 2>/dev/null || true
+    pulse=
+    key -M ctrl -k a -m ctrl q
+    expect_year q 2004 "typing q without a sound server"
+    key r
+    expect_year qr 2004 "typing r without a sound server"
+    local said
+    said=$(grep -c 'the bell cannot be heard' obrin.err || true)
+    if compgen -G '/dev/snd/pcm*p' >/dev/null; then
+        # A sound card: ALSA's default device may well play the bell.
+        ((said <= 1)) || fail "told $said times that the bell cannot sound"
+    else
+        ((said == 1)) || fail "told $said times that the bell cannot sound, expected once: $(cat obrin.err)"
+    fi
+    grep -q '^ALSA lib' obrin.err && fail "ALSA's own messages reached standard error: $(cat obrin.err)"
+    echo "without a sound server: told once on standard error"
+
+    # --- closing the window ends the program -------------------------------------------------
+    swaymsg "[pid=$app] kill" >/dev/null
+    for _ in $(seq 100); do
+        kill -0 "$app" 2>/dev/null || break
+        sleep 0.1
+    done
+    local code=0
+    wait "$app" || code=$?
+    app=
+    ((code == 0)) || fail "exit code $code after closing the window"
+    echo "closed with exit code 0"
+}
+
+# ---------------------------------------------------------------------------------------------
+# The entry: find or make the user, copy what the session needs, run it, keep its results.
+# ---------------------------------------------------------------------------------------------
+if [[ "${1:-}" == --session ]]; then
+    run_session "$2"
+    exit
+fi
+
+obrin=$1
+probe=$2
+out=$3
+
+skip_or_fail() {
+    if [[ -n "${CI:-}" ]]; then
+        echo "FAIL: $*" >&2
+        exit 1
+    fi
+    echo "SKIP: $*" >&2
+    exit 77
+}
+
+for tool in "${tools[@]}"; do
+    command -v "$tool" >/dev/null || skip_or_fail "$tool is missing (scripts/install-deps brings it)"
+done
+
+dir=$(mktemp -d /tmp/obrin-wayland.XXXXXX)
+finish() {
+    local code=$?
+    [[ -f "$dir/shot.png" ]] && cp "$dir/shot.png" "$out/wayland-screenshot.png"
+    if ((code != 0)); then
+        for log in sway.log pulse.log obrin.err tree.txt; do
+            [[ -f "$dir/$log" ]] && cp "$dir/$log" "$out/wayland-$log"
+        done
+        echo "logs kept in $out/wayland-*" >&2
+    fi
+    rm -rf "$dir"
+    exit "$code"
+}
+trap finish EXIT
+
+# The build may sit where another user cannot reach it: the session gets its own copy.
+chmod 755 "$dir"
+install -m 755 "$obrin" "$dir/obrin"
+install -m 755 "$probe" "$dir/atspi_probe"
+install -m 755 "$0" "$dir/wayland_session.sh"
+mkdir -m 700 "$dir/run" "$dir/home"
+
+session_env=(PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 HOME="$dir/home"
+    XDG_RUNTIME_DIR="$dir/run" XDG_CONFIG_HOME="$dir/home/.config"
+    WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman)
+# A sanitized build's options go along with the program, but for the leak check: Qt 6.4's
+# Wayland plugin never frees the primary-selection source that each selection of the year box
+# makes, with its copy of the text, and those leaks have no frame of their own to suppress them
+# by. The X11 tests check the program's own leaks; here memory errors and undefined behaviour
+# are still caught.
+[[ -n "${ASAN_OPTIONS:-}" ]] && session_env+=("ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0")
+[[ -n "${UBSAN_OPTIONS:-}" ]] && session_env+=("UBSAN_OPTIONS=$UBSAN_OPTIONS")
+if [[ $(id -u) -eq 0 ]]; then
+    if ! id "$test_user" >/dev/null 2>&1; then
+        useradd -m "$test_user" 2>/dev/null || skip_or_fail "could not make the user $test_user"
+    fi
+    chown -R "$test_user:" "$dir"
+    as_user=(runuser -u "$test_user" --)
+else
+    as_user=()
+fi
+"${as_user[@]}" env -i "${session_env[@]}" \
+    dbus-run-session -- bash "$dir/wayland_session.sh" --session "$dir"
