@@ -14,6 +14,7 @@
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -74,6 +75,7 @@ private slots:
     void everyYearFitsTheBox();
     void pasteKeepsTheFirstLine_data();
     void pasteKeepsTheFirstLine();
+    void dropKeepsTheFirstLine();
     void returnClicksTheFocusedButton_data();
     void returnClicksTheFocusedButton();
 };
@@ -174,6 +176,27 @@ void YearRowTest::pasteKeepsTheFirstLine() {
         QCOMPARE(edit->text(), QString::number(box.toInt() + 1));
         QVERIFY(w.errors.messages.empty());
     }
+}
+
+void YearRowTest::dropKeepsTheFirstLine() {
+    Window w;
+    QVERIFY(w.active);
+    QLineEdit *edit = w.form->Edit1;
+    edit->clear();
+    QMimeData data;
+    data.setText(QStringLiteral("1999\r\n2004"));
+    // A drag comes in over the box, then drops.
+    QDragEnterEvent enter(edit->rect().center(), Qt::CopyAction, &data, Qt::LeftButton,
+                          Qt::NoModifier);
+    QApplication::sendEvent(edit, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(edit->rect().center()), Qt::CopyAction, &data, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(edit, &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(edit->text(), QStringLiteral("1999"));
+    QVERIFY(w.showsYear(1999));
+    QCOMPARE(w.beep.count, 0);
 }
 
 void YearRowTest::returnClicksTheFocusedButton_data() {
