@@ -6,9 +6,16 @@
 
 #ifdef OBRIN_HAVE_XCB_XKB
 // The XKB header names a field "explicit", a keyword in C++.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wkeyword-macro"
+#endif
 #define explicit explicit_
 #include <xcb/xkb.h>
 #undef explicit
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 #endif
 
 namespace obrin {
