@@ -1,6 +1,8 @@
 #include "Application.h"
 
+#include "app/QtTranslations.h"
 #include "app/Version.h"
+#include "app/X11KeyRepeat.h"
 #include "window/FormDesign.h"
 #include "window/FormFonts.h"
 
@@ -14,11 +16,12 @@ void setUpApplication(QApplication &app) {
     QApplication::setApplicationVersion(QString::fromLatin1(version::kText));
     // Ties the window to its desktop entry, for the task bar's icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral("obrin"));
+    useDetectableKeyRepeat(app);
+    loadQtTranslations(app);
     installFontSubstitutes();
     // The window's face for everything, the error box included; set before any widget so no
     // widget first lays out its text in a face that is then thrown away.
     QApplication::setFont(designFont(design::kWindowFontPixels));
-    Q_UNUSED(app);
 }
 
 } // namespace obrin

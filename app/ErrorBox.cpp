@@ -1,5 +1,7 @@
 #include "ErrorBox.h"
 
+#include "MessageText.h"
+
 #include "rtl/Exceptions.h"
 #include "year/ErrorText.h"
 
@@ -13,6 +15,9 @@ void ErrorBox::showError(const std::exception &error) {
                     QString::fromStdString(errorBoxText(rtl::messageOf(error))), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setObjectName(QStringLiteral("ErrorBox"));
+    // The message is shown as it is: a year box text with markup in it is no markup here.
+    box.setTextFormat(Qt::PlainText);
+    showWholeTextOnScreen(box);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

@@ -30,13 +30,14 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
 # The Qt 6 libraries and the C++ run time are found by dpkg-shlibdeps from what the program
 # links, with the versions Debian declares for them, rather than by hand.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The window asks for a Japanese face that fontconfig answers with IPA Gothic, a stand-in
-# with the same metrics; without it the program still runs, in whatever face is left.
-# On a Wayland desktop: Qt's Wayland plugin (without it Qt falls back to XWayland), and
-# libcanberra0 with its PulseAudio back end and a sound theme for the bell, which Wayland
-# itself lacks; libcanberra is loaded at run time.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ipafont-gothic, qt6-wayland, libcanberra0, \
-libcanberra-pulse, sound-theme-freedesktop")
+# The window asks for a Japanese face that it maps to Monapo, made with that face's metrics, or
+# else to IPA Gothic; without them the program still runs, in whatever face is left, with years
+# that may not fit their box. Qt's own texts (menus, buttons) come in the user's language from
+# qt6-translations-l10n. On a Wayland desktop: Qt's Wayland plugin (without it Qt falls back to
+# XWayland), and libcanberra0 with its PulseAudio back end and a sound theme for the bell, which
+# Wayland itself lacks; libcanberra is loaded at run time.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-monapo, fonts-ipafont-gothic, qt6-translations-l10n, \
+qt6-wayland, libcanberra0, libcanberra-pulse, sound-theme-freedesktop")
 # The synopsis is CPACK_PACKAGE_DESCRIPTION_SUMMARY; this is the text below it. CPack does not
 # escape double quotes in it, hence none.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION

@@ -12,7 +12,8 @@ const QString &designFamily() {
 } // namespace
 
 void installFontSubstitutes() {
-    const QStringList substitutes{QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")};
+    const QStringList substitutes{QStringLiteral("Monapo"), QStringLiteral("IPAPGothic"),
+                                  QStringLiteral("Noto Sans CJK JP")};
     if (QFont::substitutes(designFamily()) != substitutes) {
         QFont::removeSubstitutions(designFamily());
         QFont::insertSubstitutions(designFamily(), substitutes);

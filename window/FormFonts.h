@@ -5,7 +5,9 @@
 namespace obrin {
 
 // The window's Japanese proportional face. Linux desktops do not have it, so it is mapped to
-// metric-compatible faces that Debian packages: IPAPGothic first, then Noto Sans CJK JP.
+// faces that Debian packages. Monapo first: it was made with that face's metrics (digits half
+// an em wide), so texts laid out for it fit, four-digit years in their box included. Then
+// IPAPGothic (digits 0.63 em: the widest years then overflow their box) and Noto Sans CJK JP.
 // Call before any widget is built; calling again does nothing more.
 void installFontSubstitutes();
 

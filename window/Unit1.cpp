@@ -5,6 +5,7 @@
 #include "FormDesign.h"
 #include "FormFonts.h"
 #include "MonthCalendar.h"
+#include "SingleLineEdit.h"
 #include "StepKeyFilter.h"
 
 #include <QLineEdit>
@@ -66,7 +67,7 @@ void TForm1::createComponents() {
     setAutoFillBackground(true);
 
     const QFont topRowFont = designFont(design::kTopRowFontPixels);
-    Edit1 = new QLineEdit(QStringLiteral("2001"), this);
+    Edit1 = new SingleLineEdit(QStringLiteral("2001"), this);
     Button1 = new QPushButton(QStringLiteral("-"), this);
     Button2 = new QPushButton(QStringLiteral("+"), this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
@@ -76,6 +77,9 @@ void TForm1::createComponents() {
                        static_cast<QWidget *>(Button2)}) {
         w->setFont(topRowFont);
     }
+    // Return and Enter click a focused button, as Space does (Qt does so only in dialogs).
+    Button1->setAutoDefault(true);
+    Button2->setAutoDefault(true);
 
     Panel1 = new CaptionPanel(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));

@@ -9,7 +9,10 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 using namespace obrin;
@@ -47,6 +50,9 @@ private slots:
     void initTestCase() { setUpApplication(*qApp); }
     void stepOnNoNumberShowsTheErrorBoxAndGoesOn();
     void addsNoFullStopAfterOne();
+    void markupShowsAsItIs();
+    void longMessageWrapsInsideTheScreen_data();
+    void longMessageWrapsInsideTheScreen();
 };
 
 void ErrorBoxTest::stepOnNoNumberShowsTheErrorBoxAndGoesOn() {
@@ -84,6 +90,87 @@ void ErrorBoxTest::addsNoFullStopAfterOne() {
     errorBox.showError(std::runtime_error("Done."));
     QCOMPARE(seen.text, QStringLiteral("Done."));
     QCOMPARE(seen.caption, QStringLiteral("Obrin"));
+}
+
+namespace {
+
+// What a user reads in the box: the view that stands in the label's place.
+struct ShownText {
+    QString text;
+    QRect box;
+    QRect screen;
+    bool plainFormat = false;
+    bool okHasFocus = false;
+    int wrappedWidth = 0; // the widest laid-out line
+    int viewWidth = 0;    // the room the view gives it
+    int horizontalScroll = 0;
+    int verticalScroll = 0; // how far the view scrolls down to its last line
+    int textHeight = 0;
+    int viewHeight = 0;
+};
+
+// Steps the window's year with `yearBoxText` in its box and notes the error box that follows.
+ShownText errorBoxFor(const QString &yearBoxText) {
+    FakeBeep beep;
+    FakeClock clock;
+    ErrorBox errorBox;
+    TForm1 form(beep, clock, errorBox);
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        return {};
+    }
+    form.Edit1->setText(yearBoxText);
+    ShownText shown;
+    answerNextMessageBox([&shown](const QMessageBox &box) {
+        auto *view = box.findChild<QTextEdit *>(QStringLiteral("ErrorText"));
+        if (!view || !view->isVisible()) {
+            return;
+        }
+        shown.text = view->toPlainText();
+        shown.box = box.frameGeometry();
+        shown.screen = box.screen()->availableGeometry();
+        shown.plainFormat = box.textFormat() == Qt::PlainText;
+        shown.okHasFocus = box.focusWidget() == box.button(QMessageBox::Ok);
+        shown.wrappedWidth = int(view->document()->idealWidth());
+        shown.viewWidth = view->viewport()->width();
+        shown.horizontalScroll = view->horizontalScrollBar()->maximum();
+        shown.verticalScroll = view->verticalScrollBar()->maximum();
+        shown.textHeight = int(view->document()->size().height());
+        shown.viewHeight = view->viewport()->height();
+    });
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    return shown;
+}
+
+} // namespace
+
+void ErrorBoxTest::markupShowsAsItIs() {
+    const QString markup = QStringLiteral("<b>big</b><br><i>2004</i>");
+    const ShownText shown = errorBoxFor(markup);
+    QVERIFY(shown.plainFormat);
+    QCOMPARE(shown.text, QStringLiteral("'%1' は整数ではありません.").arg(markup));
+    QVERIFY(shown.okHasFocus);
+}
+
+void ErrorBoxTest::longMessageWrapsInsideTheScreen_data() {
+    QTest::addColumn<QString>("yearBoxText");
+    QTest::addRow("3000 letters, no space") << QString(3000, u'x');
+    QTest::addRow("3000 characters, words") << QStringLiteral("2004 abc ").repeated(333);
+    QTest::addRow("32767 letters, the box's most") << QString(32767, u'y');
+}
+
+void ErrorBoxTest::longMessageWrapsInsideTheScreen() {
+    QFETCH(QString, yearBoxText);
+    const ShownText shown = errorBoxFor(yearBoxText);
+    QCOMPARE(shown.text, QStringLiteral("'%1' は整数ではありません.").arg(yearBoxText));
+    qInfo("box %dx%d on a screen of %dx%d", shown.box.width(), shown.box.height(),
+          shown.screen.width(), shown.screen.height());
+    QVERIFY(shown.screen.contains(shown.box));
+    QVERIFY(shown.okHasFocus);
+    // Wrapped inside the box's width; all of it can be scrolled to.
+    QVERIFY(shown.wrappedWidth <= shown.viewWidth);
+    QCOMPARE(shown.horizontalScroll, 0);
+    QCOMPARE(shown.verticalScroll, std::max(0, shown.textHeight - shown.viewHeight));
 }
 
 QTEST_MAIN(ErrorBoxTest)

@@ -25,20 +25,11 @@ app=$!
 win=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app" --name '^Obrin$' | head -n 1) ||
     fail "no window titled Obrin appeared"
 
-# Copies the year box's text the way a user would: click into it, select all, copy. The box
-# stands at 88,0 with size 69 x 35 in the window's client area.
-year_box_text() {
-    xdotool windowfocus --sync "$win" 2>/dev/null || true
-    xdotool mousemove --window "$win" 120 17 click 1
-    xdotool key --clearmodifiers ctrl+a ctrl+c
-    sleep 0.2
-    timeout 5 xclip -o -selection clipboard
-}
-
 # Waits (up to 10 s, for a loaded machine) until the year box holds $1.
 expect_box() {
     local got=
     for _ in $(seq 20); do
+        focus_year_box "$win"
         got=$(year_box_text 2>/dev/null || true)
         [[ "$got" == "$1" ]] && return 0
         sleep 0.5

@@ -11,7 +11,7 @@
 
 namespace obrin::test {
 
-// The font the window gives its calendars, under the name it is substituted by.
+// A 12-pixel Japanese face (IPAPGothic) whose metrics the expected sizes are worked out for.
 inline QFont calendarFont() {
     QFont font(QStringLiteral("IPAPGothic"));
     font.setPixelSize(12);

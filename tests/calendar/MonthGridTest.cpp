@@ -8,7 +8,7 @@ namespace obrin::test {
 
 namespace {
 
-// The metrics of the window's 12-pixel IPAPGothic: 13-pixel lines, 22-pixel day cells.
+// The metrics of a 12-pixel IPAPGothic: 13-pixel lines, 22-pixel day cells.
 constexpr MonthMetrics kWindowMetrics{13, 13, 22};
 
 class MonthGridTest : public QObject {

@@ -52,24 +52,7 @@ win=$(timeout 180 xdotool search --sync --onlyvisible --pid "$app" --name '^Obri
     head -n 1) || fail "no window titled Obrin appeared"
 echo "window up after $((SECONDS - started)) s"
 
-# Clicks into the year box (at 88,0, 69 x 35 in the client area) so that keys go to it.
-xdotool windowfocus --sync "$win" 2>/dev/null || true
-xdotool mousemove --window "$win" 120 17 click 1
-
-# Copies the year box's text as a user would. The answer comes only once the program has
-# worked through every key sent before, so this also waits for it to catch up.
-year_box_text() {
-    # Empties the clipboard first, so that an earlier copy cannot be read for this one.
-    printf '' | xclip -selection clipboard
-    xdotool key --clearmodifiers ctrl+a ctrl+c
-    local text=
-    for _ in $(seq 240); do
-        text=$(timeout 30 xclip -o -selection clipboard 2>/dev/null) || text=
-        [[ -n "$text" ]] && break
-        sleep 0.5
-    done
-    echo "$text"
-}
+focus_year_box "$win"
 
 today=$(year_box_text)
 [[ "$today" =~ ^[0-9]{4}$ ]] || fail "the year box holds '$today' at start"

@@ -35,3 +35,25 @@ close_window_and_wait() {
     code=$?
     set -e
 }
+
+# Clicks into the year box of window $1 (at 88,0, 69 x 35 in the client area) so that keys go
+# to it.
+focus_year_box() {
+    xdotool windowfocus --sync "$1" 2>/dev/null || true
+    xdotool mousemove --window "$1" 120 17 click 1
+}
+
+# Copies the text of the focused year box as a user would. The answer comes only once the
+# program has worked through every key sent before, so this also waits for it to catch up.
+year_box_text() {
+    # Empties the clipboard first, so that an earlier copy cannot be read for this one.
+    printf '' | xclip -selection clipboard
+    xdotool key --clearmodifiers ctrl+a ctrl+c
+    local text=
+    for _ in $(seq 240); do
+        text=$(timeout 30 xclip -o -selection clipboard 2>/dev/null) || text=
+        [[ -n "$text" ]] && break
+        sleep 0.5
+    done
+    echo "$text"
+}

@@ -120,8 +120,8 @@ void Unit1Test::fontsAreTheDesignFaceAtItsHeights() {
         QCOMPARE(c.widget->font().pixelSize(), c.pixels);
         QCOMPARE(c.widget->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
         QVERIFY(!c.widget->font().bold() && !c.widget->font().italic());
-        // The face actually drawn is the installed stand-in.
-        QCOMPARE(QFontInfo(c.widget->font()).family(), QStringLiteral("IPAPGothic"));
+        // The face actually drawn is the installed stand-in with the design face's metrics.
+        QCOMPARE(QFontInfo(c.widget->font()).family(), QStringLiteral("Monapo"));
     }
 }
 
@@ -341,15 +341,9 @@ void Unit1Test::scalesWithTheScreenAndClipsNothing() {
     const QPixmap picture = w.form->grab();
     QCOMPARE(picture.size(), (QSizeF(design::kClientSize) * ratio).toSize());
 
-    // The widest year fits the box beside its frame, and the signs their buttons.
+    // The signs fit their buttons; the years' fit in their box is tested with the year row.
     QLineEdit *box = w.form->Edit1;
-    const QFontMetrics boxFont(box->font());
-    QStyleOptionFrame option;
-    option.initFrom(box);
-    const QRect textRoom = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
-    QVERIFY2(boxFont.horizontalAdvance(QStringLiteral("9999")) <= textRoom.width(),
-             qPrintable(QString::number(textRoom.width())));
-    QVERIFY(boxFont.height() <= box->height());
+    QVERIFY(QFontMetrics(box->font()).height() <= box->height());
     for (QPushButton *button : {w.form->Button1, w.form->Button2}) {
         QVERIFY(QFontMetrics(button->font()).boundingRect(button->text()).width() <
                 button->width());

@@ -1,0 +1,95 @@
+// Qt's own texts under a Japanese desktop (run with LANG=ja_JP.UTF-8): the year box's context
+// menu and the error box's button come from Qt's Japanese catalogue once the application is
+// set up, and the menu's paste still keeps the first line of what it pastes.
+
+#include "MessageBoxAnswer.h"
+#include "year/FakePorts.h"
+
+#include "app/Application.h"
+#include "app/ErrorBox.h"
+#include "window/SingleLineEdit.h"
+#include "window/Unit1.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+#include <memory>
+
+using namespace obrin;
+using namespace obrin::testing;
+
+class QtTranslationsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void yearBoxMenuIsJapanese();
+    void errorBoxButtonIsQtsJapanese();
+};
+
+void QtTranslationsTest::initTestCase() {
+    QCOMPARE(QLocale().language(), QLocale::Japanese);
+    setUpApplication(*qApp);
+}
+
+void QtTranslationsTest::yearBoxMenuIsJapanese() {
+    FakeBeep beep;
+    FakeClock clock;
+    ErrorBox errorBox;
+    TForm1 form(beep, clock, errorBox);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    std::unique_ptr<QMenu> menu(form.Edit1->createStandardContextMenu());
+    QStringList entries;
+    for (const QAction *action : menu->actions()) {
+        if (!action->isSeparator()) {
+            entries << action->text().section(u'\t', 0, 0);
+        }
+    }
+    const QStringList japanese{QStringLiteral("元に戻す(&U)"), QStringLiteral("やり直す(&R)"),
+                               QStringLiteral("切り取り(&T)"), QStringLiteral("コピー(&C)"),
+                               QStringLiteral("貼り付け(&P)"), QStringLiteral("削除"),
+                               QStringLiteral("すべてを選択")};
+    QCOMPARE(entries, japanese);
+
+    // The Japanese paste entry is still ours.
+    QAction *paste = SingleLineEdit::pasteAction(*menu);
+    QVERIFY(paste);
+    QCOMPARE(paste->text().section(u'\t', 0, 0), QStringLiteral("貼り付け(&P)"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("2004\r\n"));
+    form.Edit1->selectAll();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, form.Edit1->rect().center(),
+                            form.Edit1->mapToGlobal(form.Edit1->rect().center()));
+    QApplication::sendEvent(form.Edit1, &event);
+    QMenu *shown = nullptr;
+    QTRY_VERIFY((shown = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+    SingleLineEdit::pasteAction(*shown)->trigger();
+    shown->close();
+    QCOMPARE(form.Edit1->text(), QStringLiteral("2004"));
+}
+
+void QtTranslationsTest::errorBoxButtonIsQtsJapanese() {
+    FakeBeep beep;
+    FakeClock clock;
+    ErrorBox errorBox;
+    TForm1 form(beep, clock, errorBox);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.Edit1->setText(QStringLiteral("abc"));
+
+    QString button;
+    answerNextMessageBox(
+        [&button](const QMessageBox &box) { button = box.button(QMessageBox::Ok)->text(); });
+    QTest::mouseClick(form.Button2, Qt::LeftButton);
+    // Qt's Japanese catalogue, like the Japanese desktops' own boxes, keeps "OK"; what the
+    // button says is what the catalogue says.
+    QCOMPARE(button, QCoreApplication::translate("QPlatformTheme", "OK"));
+    QCOMPARE(button, QStringLiteral("OK"));
+}
+
+QTEST_MAIN(QtTranslationsTest)
+#include "QtTranslationsTest.moc"

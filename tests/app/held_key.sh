@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Step keys held down in the real program on a real X server, with the server's own key
+# auto-repeat, on a loaded machine with the accessibility bridge on (as under a screen reader)
+# and a Japanese locale: each hold of 1.5 s steps the year exactly once, when the key is let
+# go. Starts its own Xvfb when there is no display.
+#   held_key.sh OBRIN [ROUNDS]   each round holds Up, U, Down and D once
+set -euo pipefail
+obrin=$1
+rounds=${2:-2}
+
+busy=()
+cleanup() {
+    [[ -n "${app:-}" ]] && kill "$app" 2>/dev/null || true
+    for p in "${busy[@]}"; do kill "$p" 2>/dev/null || true; done
+    [[ -n "${xvfb:-}" ]] && kill "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+source "$(dirname "$0")/../support/x11.sh"
+start_xvfb_if_needed 130
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+xset r on
+xset q | grep -q 'auto repeat:  on' || fail "the X server does not auto-repeat keys"
+
+# Two busy loops, so that the program often gets to its events late.
+for _ in 1 2; do
+    (while :; do :; done) &
+    busy+=($!)
+done
+
+LANG=ja_JP.UTF-8 LC_ALL= QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$obrin" &
+app=$!
+win=$(timeout 60 xdotool search --sync --onlyvisible --pid "$app" --name '^Obrin$' | head -n 1) ||
+    fail "no window titled Obrin appeared"
+focus_year_box "$win"
+
+year=$(year_box_text)
+[[ "$year" =~ ^[0-9]{4}$ ]] || fail "the year box holds '$year' at start"
+
+failed=0
+steps_seen=()
+for _ in $(seq "$rounds"); do
+    for key in Up U Down D; do
+        case $key in Up | U) direction=1 ;; *) direction=-1 ;; esac
+        xdotool keydown "$key"
+        sleep 1.5
+        xdotool keyup "$key"
+        now=$(year_box_text)
+        [[ "$now" =~ ^[0-9]{4}$ ]] || fail "after holding $key the year box holds '$now'"
+        steps=$(((now - year) * direction))
+        steps_seen+=("$steps")
+        if ((steps != 1)); then
+            echo "holding $key for 1.5 s stepped $steps times ($year to $now)" >&2
+            failed=1
+        fi
+        year=$now
+    done
+done
+echo "steps per hold: ${steps_seen[*]}"
+((failed == 0)) || fail "a hold did not step exactly once"
