@@ -216,6 +216,14 @@ expect_bells 1 "error boxes"
 keys 2 0 0 0
 expect_year 2000 2000 "typed after the error boxes"
 
+# The month calendar shows nothing before 14 September 1752: January 1752 is refused, which
+# beeps and leaves every calendar where it was; 1753 is shown.
+keys BackSpace BackSpace BackSpace BackSpace 1 7 5 2
+expect_year 1752 2000 "a year the calendar refuses"
+expect_bells 2 "a year the calendar refuses"
+drive click plus >/dev/null
+expect_year 1753 1753 "the first whole year the calendar shows"
+
 # The version record, as Windows reads it.
 version=$(drive version "$(winepath -w "$obrin" 2>/dev/null || echo "Z:${obrin//\//\\}")")
 for row in "fileversion=0.1.0.9" "productversion=0.1.0.9" "prerelease=1" \
