@@ -155,8 +155,9 @@ void TForm1::createComponents(HINSTANCE instance) {
 }
 
 void TForm1::setUpCalendar(HWND calendar) const {
-    // Under visual styles the control draws with the theme's colours and ignores its own.
-    SetWindowTheme(calendar, L"", L"");
+    // Under visual styles the control draws with the theme's colours and ignores its own; a
+    // theme name that matches nothing switches the styles off for this control alone.
+    SetWindowTheme(calendar, L" ", L" ");
     const design::CalendarColours &c = design::kCalendarColours;
     const std::array<std::pair<int, design::Colour>, 6> colours{{
         {MCSC_BACKGROUND, c.back},
