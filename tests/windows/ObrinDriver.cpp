@@ -161,6 +161,9 @@ int layout() {
     GetClientRect(f.form, &client);
     std::printf("client=%ld,%ld\n", client.right, client.bottom);
     std::printf("caption=%s\n", utf8(windowText(f.form)).c_str());
+    // 2: per-monitor aware, from the manifest.
+    std::printf("dpiawareness=%d\n", static_cast<int>(GetAwarenessFromDpiAwarenessContext(
+                                         GetWindowDpiAwarenessContext(f.form))));
     printRect("Edit1", placeInParent(f.edit));
     printRect("Button1", placeInParent(f.minus));
     printRect("Button2", placeInParent(f.plus));

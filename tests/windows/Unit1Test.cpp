@@ -179,6 +179,24 @@ TEST_F(Unit1, ReleasedStepKeysStepTheYear) {
     expectYear(2026);
 }
 
+TEST_F(Unit1, AHeldKeyStepsOnceWhenLetGo) {
+    // Windows repeats a held key as presses with the previous-state bit set, then one release.
+    for (int repeat = 0; repeat < 5; ++repeat) {
+        SendMessageW(form.Edit1, WM_KEYDOWN, VK_UP, repeat ? (1 << 30) | 1 : 1);
+    }
+    EXPECT_EQ(text(form.Edit1), L"2026");
+    SendMessageW(form.Edit1, WM_KEYUP, VK_UP, (1 << 30) | (1u << 31) | 1);
+    EXPECT_EQ(text(form.Edit1), L"2027");
+}
+
+TEST_F(Unit1, OtherKeysReachTheBox) {
+    SendMessageW(form.Edit1, EM_SETSEL, 0, -1);
+    SendMessageW(form.Edit1, WM_CHAR, '7', 1);
+    EXPECT_EQ(text(form.Edit1), L"7");
+    EXPECT_EQ(beeper.count, 0);
+    expectYear(2026);
+}
+
 TEST_F(Unit1, ACalendarThatRefusesItsDateBeeps) {
     SetWindowTextW(form.Edit1, L"1752");
     EXPECT_EQ(beeper.count, 1);

@@ -121,6 +121,7 @@ expect_bells 0 "start-up"
 # The window and its components as designed.
 layout=$(drive layout)
 expect_field "$layout" caption Obrin "caption"
+expect_field "$layout" dpiawareness 2 "per-monitor dpi aware, from the manifest"
 expect_field "$layout" window "6,80,$(field window <<<"$layout" | cut -d, -f3,4)" "window place"
 expect_field "$layout" client "1004,333" "client area"
 for row in "Edit1 88,0,69,35" "Button1 44,0,45,33" "Button2 156,0,45,33" \
