@@ -5,7 +5,7 @@
 //
 //   ObrinDriver wait             until the window is up
 //   ObrinDriver state            box=TEXT and cal1..cal12=YYYY-MM-DD
-//   ObrinDriver layout           places, sizes, styles, colours, fonts' absence of week numbers
+//   ObrinDriver layout           places, sizes, texts, styles, colours, dpi awareness
 //   ObrinDriver focus            which control has the focus and its selection
 //   ObrinDriver taborder         the controls Tab visits from the year box
 //   ObrinDriver click minus|plus
