@@ -178,6 +178,16 @@ for key in Up U Down D; do
 done
 expect_bells 0 "step keys"
 
+# The X server repeats a held key: BackSpace held down empties the box (silently, as every
+# shorter text is below 1000 or empty).
+keys End
+xdotool keydown BackSpace
+sleep 1.5
+xdotool keyup BackSpace
+expect_box_only "" "a held BackSpace repeats"
+keys $(sed 's/./& /g' <<<"$year")
+expect_year "$year" "$year" "typed again"
+
 # A held key steps once, when it is let go, however often it repeats meanwhile.
 xdotool windowfocus --sync "$win" 2>/dev/null || true
 xdotool keydown Up
