@@ -158,6 +158,12 @@ void TForm1::setUpCalendar(HWND calendar) const {
     // Under visual styles the control draws with the theme's colours and ignores its own; a
     // theme name that matches nothing switches the styles off for this control alone.
     SetWindowTheme(calendar, L" ", L" ");
+    applyCalendarColours(calendar);
+    SendMessageW(calendar, MCM_SETMONTHDELTA,
+                 static_cast<WPARAM>(design::kCalendarSettings.scrollMonths), 0);
+}
+
+void TForm1::applyCalendarColours(HWND calendar) {
     const design::CalendarColours &c = design::kCalendarColours;
     const std::array<std::pair<int, design::Colour>, 6> colours{{
         {MCSC_BACKGROUND, c.back},
@@ -171,8 +177,6 @@ void TForm1::setUpCalendar(HWND calendar) const {
         SendMessageW(calendar, MCM_SETCOLOR, static_cast<WPARAM>(part),
                      static_cast<LPARAM>(toColorRef(colour)));
     }
-    SendMessageW(calendar, MCM_SETMONTHDELTA,
-                 static_cast<WPARAM>(design::kCalendarSettings.scrollMonths), 0);
 }
 
 void TForm1::applyDesign(UINT dpi) {
@@ -265,6 +269,14 @@ LRESULT TForm1::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_SIZE:
         placePanel();
+        return 0;
+    case WM_SYSCOLORCHANGE:
+        // The common controls learn of new desktop colours only from their top-level window;
+        // the calendars' desktop colour (around the month) is then taken again.
+        for (HWND calendar : calendars()) {
+            SendMessageW(calendar, WM_SYSCOLORCHANGE, wParam, lParam);
+            applyCalendarColours(calendar);
+        }
         return 0;
     case WM_DPICHANGED: {
         const auto *suggested = reinterpret_cast<const RECT *>(lParam);

@@ -82,6 +82,7 @@ private:
     void onCommand(HWND control, UINT code);
     void createComponents(HINSTANCE instance);
     void setUpCalendar(HWND calendar) const;
+    static void applyCalendarColours(HWND calendar);
     // Places, sizes and fonts at the window's dpi.
     void applyDesign(UINT dpi);
     void placePanel();
