@@ -9,6 +9,9 @@
 #include <commctrl.h>
 #include <uxtheme.h>
 
+#include <string_view>
+#include <system_error>
+
 namespace obrin::win {
 
 namespace {
@@ -141,14 +144,18 @@ void TForm1::createComponents(HINSTANCE instance) {
         componentHandle(i) = hwnd;
     }
 
-    // Tab order is z-order among siblings: box, "+", "-", then the panel.
-    HWND previous = HWND_TOP;
-    for (int rank = 0; rank < 4; ++rank) {
-        for (std::size_t i = 0; i < 4; ++i) {
-            if (design::kComponents[i].tabOrder == rank) {
-                SetWindowPos(componentHandle(i), previous, 0, 0, 0, 0,
-                             SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-                previous = componentHandle(i);
+    // Tab order is z-order among siblings: box, "+", "-", then the panel; the calendars in
+    // month order among themselves.
+    for (const std::string_view parent : {"Form1", "Panel1"}) {
+        HWND previous = HWND_TOP;
+        for (int rank = 0; rank < static_cast<int>(design::kComponents.size()); ++rank) {
+            for (std::size_t i = 0; i < design::kComponents.size(); ++i) {
+                const design::Component &c = design::kComponents[i];
+                if (c.parent == parent && c.tabOrder == rank) {
+                    SetWindowPos(componentHandle(i), previous, 0, 0, 0, 0,
+                                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+                    previous = componentHandle(i);
+                }
             }
         }
     }

@@ -31,8 +31,8 @@ trap cleanup EXIT
 
 # Always a private server: the bell count must be ours alone.
 unset DISPLAY
-source "$here/../support/x11.sh"
-start_xvfb_if_needed 110
+source "$here/xvfb.sh"
+start_private_xvfb 110
 
 failures=0
 fail() {
@@ -46,7 +46,17 @@ field() { sed -n "s/^$1=//p"; }
 
 "$bell_counter" "$work/bells" &
 bells_pid=$!
-bells() { cat "$work/bells" 2>/dev/null || echo 0; }
+# It writes its first count once it listens.
+for _ in $(seq 100); do
+    [[ -e "$work/bells" ]] && break
+    kill -0 "$bells_pid" 2>/dev/null || break
+    sleep 0.1
+done
+[[ -e "$work/bells" ]] || { fail "the bell counter did not start"; exit 1; }
+bells() {
+    kill -0 "$bells_pid" 2>/dev/null || echo "the bell counter has died" >&2
+    cat "$work/bells"
+}
 
 "$wine_run" "$obrin" &
 app=$!
