@@ -76,7 +76,12 @@ void DecodeDate(TDate date, std::uint16_t &year, std::uint16_t &month, std::uint
 TDate Date() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
+#ifdef _WIN32
+    // The Windows C run-time spells the thread-safe conversion with its arguments swapped.
+    localtime_s(&local, &now);
+#else
     localtime_r(&now, &local);
+#endif
     return EncodeDate(static_cast<std::uint16_t>(local.tm_year + 1900),
                       static_cast<std::uint16_t>(local.tm_mon + 1),
                       static_cast<std::uint16_t>(local.tm_mday));

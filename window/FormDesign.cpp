@@ -3,14 +3,18 @@
 #include <QString>
 #include <QWidget>
 
-#include <algorithm>
-
 namespace obrin::design {
 
+QColor toQColor(Colour colour) {
+    if (colour.kind != Colour::Kind::Rgb) {
+        return {};
+    }
+    return QColor(colour.red, colour.green, colour.blue);
+}
+
 QRect designedPlace(std::string_view name) {
-    const auto it = std::find_if(kComponentPlaces.begin(), kComponentPlaces.end(),
-                                 [name](const ComponentPlace &c) { return c.name == name; });
-    return it == kComponentPlaces.end() ? QRect() : it->rect;
+    const Component *component = findComponent(name);
+    return component ? toQRect(component->place) : QRect();
 }
 
 void applyDesignedPlaces(QWidget &form) {
@@ -23,12 +27,7 @@ void applyDesignedPlaces(QWidget &form) {
 }
 
 QRect anchoredPanelPlace(QSize clientSize) {
-    const QRect designed = designedPlace("Panel1");
-    const int rightMargin = kClientSize.width() - (designed.x() + designed.width());
-    const int bottomMargin = kClientSize.height() - (designed.y() + designed.height());
-    const int width = std::max(0, clientSize.width() - designed.x() - rightMargin);
-    const int top = clientSize.height() - bottomMargin - designed.height();
-    return {designed.x(), top, width, designed.height()};
+    return toQRect(anchoredPanelPlace(Size{clientSize.width(), clientSize.height()}));
 }
 
 } // namespace obrin::design

@@ -1,12 +1,15 @@
 #include "FormFonts.h"
 
+#include "design/DesignTable.h"
+
 #include <QStringList>
 
 namespace obrin {
 
 namespace {
 const QString &designFamily() {
-    static const QString family = QStringLiteral("ＭＳ Ｐゴシック");
+    static const QString family =
+        QString::fromUtf8(design::kFontFamily.data(), qsizetype(design::kFontFamily.size()));
     return family;
 }
 } // namespace

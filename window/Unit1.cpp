@@ -21,12 +21,11 @@ constexpr std::array<CalendarField, 12> kCalendarFields{
     &TForm1::Cal1, &TForm1::Cal2, &TForm1::Cal3, &TForm1::Cal4,  &TForm1::Cal5,  &TForm1::Cal6,
     &TForm1::Cal7, &TForm1::Cal8, &TForm1::Cal9, &TForm1::Cal10, &TForm1::Cal11, &TForm1::Cal12};
 
-// Silver days on a black grid under a silver title band with navy text; the frame around the
-// month is left to follow the window colour.
 CalColors designCalColors() {
-    const QColor silver(192, 192, 192);
-    const QColor navy(0, 0, 128);
-    return {QColor(), silver, silver, navy, Qt::black, navy};
+    const design::CalendarColours &c = design::kCalendarColours;
+    using design::toQColor;
+    return {toQColor(c.back),      toQColor(c.text),      toQColor(c.titleBack),
+            toQColor(c.titleText), toQColor(c.monthBack), toQColor(c.trailingText)};
 }
 
 } // namespace

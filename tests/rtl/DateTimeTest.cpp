@@ -81,7 +81,11 @@ TEST(DecodeDate, IgnoresTheTimeOfDayAndRejectsWhatIsOutOfRange) {
 TEST(Date, IsTodayOnTheLocalClockWithNoTimeOfDay) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &now);
+#else
     localtime_r(&now, &local);
+#endif
     const TDate today = Date();
     EXPECT_EQ(today, std::trunc(today));
     Day got{};

@@ -8,7 +8,9 @@ start_xvfb_if_needed() {
     for n in $(seq "${1:-90}" 149); do
         [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] || break
     done
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    # -noreset: without it the server resets when its last client leaves, and a client that
+    # connects during the reset (the program, a probe) fails.
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
     xvfb=$!
     export DISPLAY=":$n"
     for _ in $(seq 100); do

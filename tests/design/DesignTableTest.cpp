@@ -1,0 +1,100 @@
+#include "design/DesignTable.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace obrin::design {
+namespace {
+
+TEST(DesignTable, WindowFrameHoldsTheDesignedClientArea) {
+    // 4-pixel sizing borders and an 18-pixel caption around the client area.
+    EXPECT_EQ(kFormOuterSize.width, kFormClientSize.width + 2 * 4);
+    EXPECT_EQ(kFormOuterSize.height, kFormClientSize.height + 2 * 4 + 18);
+    EXPECT_EQ(kFormPlace, (Point{6, 80}));
+    EXPECT_EQ(kFormCaption, "Obrin");
+}
+
+TEST(DesignTable, TopRowOverlapsByOnePixelEachSide) {
+    const Rect minus = findComponent("Button1")->place;
+    const Rect box = findComponent("Edit1")->place;
+    const Rect plus = findComponent("Button2")->place;
+    EXPECT_EQ(minus.right() - box.left, 1);
+    EXPECT_EQ(box.right() - plus.left, 1);
+}
+
+TEST(DesignTable, TabOrderIsBoxPlusMinus) {
+    EXPECT_EQ(findComponent("Edit1")->tabOrder, 0);
+    EXPECT_EQ(findComponent("Button2")->tabOrder, 1);
+    EXPECT_EQ(findComponent("Button1")->tabOrder, 2);
+}
+
+struct CalendarCase {
+    int month;
+    int left;
+    int top;
+};
+
+class CalendarPlaces : public testing::TestWithParam<CalendarCase> {};
+
+TEST_P(CalendarPlaces, MonthStandsInItsColumnAndRow) {
+    const CalendarCase c = GetParam();
+    const Component *cal = findComponent("Cal" + std::to_string(c.month));
+    ASSERT_NE(cal, nullptr);
+    EXPECT_EQ(cal->kind, Kind::MonthCalendar);
+    EXPECT_EQ(cal->parent, "Panel1");
+    EXPECT_EQ(cal->month, c.month);
+    EXPECT_EQ(cal->place, (Rect{c.left, c.top, 162, 143}));
+    EXPECT_EQ(cal->tabOrder, c.month - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(TwelveMonths, CalendarPlaces,
+                         testing::Values(CalendarCase{1, 1, 1}, CalendarCase{2, 168, 1},
+                                         CalendarCase{3, 336, 1}, CalendarCase{4, 504, 1},
+                                         CalendarCase{5, 672, 1}, CalendarCase{6, 840, 1},
+                                         CalendarCase{7, 1, 152}, CalendarCase{8, 168, 152},
+                                         CalendarCase{9, 336, 152}, CalendarCase{10, 504, 152},
+                                         CalendarCase{11, 672, 152}, CalendarCase{12, 840, 152}));
+
+TEST(DesignTable, FontsAreShiftJisGothic) {
+    EXPECT_EQ(kWindowFont.family, "ＭＳ Ｐゴシック");
+    EXPECT_EQ(kWindowFont.charset, 128);
+    EXPECT_EQ(kWindowFont.height, -12);
+    EXPECT_EQ(kTopRowFont.height, -27);
+    EXPECT_EQ(kTopRowFont.pixels(), 27);
+}
+
+TEST(DesignTable, CalendarColours) {
+    EXPECT_EQ(kCalendarColours.text.bgr(), 0xC0C0C0u);
+    EXPECT_EQ(kCalendarColours.titleBack.bgr(), 0xC0C0C0u);
+    EXPECT_EQ(kCalendarColours.titleText.bgr(), 0x800000u);
+    EXPECT_EQ(kCalendarColours.monthBack.bgr(), 0x000000u);
+    EXPECT_EQ(kCalendarColours.trailingText.bgr(), 0x800000u);
+    EXPECT_EQ(kCalendarColours.back.kind, Colour::Kind::Window);
+}
+
+struct AnchorCase {
+    Size client;
+    Rect panel;
+};
+
+class PanelAnchoring : public testing::TestWithParam<AnchorCase> {};
+
+TEST_P(PanelAnchoring, KeepsLeftRightAndBottomDistances) {
+    EXPECT_EQ(anchoredPanelPlace(GetParam().client), GetParam().panel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Resizes, PanelAnchoring,
+    testing::Values(AnchorCase{{1004, 333}, {0, 36, 1002, 297}},  // as designed
+                    AnchorCase{{1204, 333}, {0, 36, 1202, 297}},  // wider
+                    AnchorCase{{1004, 433}, {0, 136, 1002, 297}}, // taller
+                    AnchorCase{{1, 100}, {0, -197, 0, 297}}));    // narrower than the margin
+
+TEST(DesignTable, AnchoringAtTwiceTheDensity) {
+    EXPECT_EQ(anchoredPanelPlace({2208, 866}, {0, 72, 2004, 594}, {2008, 666}),
+              (Rect{0, 272, 2204, 594}));
+}
+
+} // namespace
+} // namespace obrin::design
