@@ -8,6 +8,12 @@ set -euo pipefail
 obrin=$1
 rounds=${2:-2}
 
+# With a session bus of its own the accessibility bridge really runs, as under a screen reader;
+# it adds work on every key event.
+if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]] && command -v dbus-run-session >/dev/null; then
+    exec dbus-run-session -- "$0" "$@"
+fi
+
 busy=()
 cleanup() {
     [[ -n "${app:-}" ]] && kill "$app" 2>/dev/null || true
