@@ -25,6 +25,25 @@ inline constexpr QSize kClientSize{1004, 333};
 inline constexpr int kWindowFontPixels = 12;
 inline constexpr int kTopRowFontPixels = 27;
 
+// A colour as red, green and blue, 0 to 255.
+struct Rgb {
+    int red;
+    int green;
+    int blue;
+};
+
+// The colours every month calendar is given. The frame around the month is not set: it
+// follows the window colour.
+struct CalendarColorDesign {
+    Rgb text;         // days of the month: silver
+    Rgb titleBack;    // behind the month title: silver
+    Rgb titleText;    // the month title: navy
+    Rgb monthBack;    // behind the day grid: black
+    Rgb trailingText; // days of the neighbouring months: navy
+};
+inline constexpr CalendarColorDesign kCalendarColors{
+    {192, 192, 192}, {192, 192, 192}, {0, 0, 128}, {0, 0, 0}, {0, 0, 128}};
+
 struct ComponentPlace {
     std::string_view name; // the component's objectName
     QRect rect;            // relative to its parent's client area

@@ -1,34 +1,19 @@
 #include "Unit1.h"
 
 #include "CaptionPanel.h"
+#include "DesignCalColors.h"
 #include "ErrorReporter.h"
 #include "FormDesign.h"
 #include "FormFonts.h"
-#include "MonthCalendar.h"
 #include "StepKeyFilter.h"
+#include "calendar/MonthCalendar.h"
+#include "calendar/MonthLookCache.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
 
 namespace obrin {
-
-namespace {
-
-using CalendarField = MonthCalendar *TForm1::*;
-constexpr std::array<CalendarField, 12> kCalendarFields{
-    &TForm1::Cal1, &TForm1::Cal2, &TForm1::Cal3, &TForm1::Cal4,  &TForm1::Cal5,  &TForm1::Cal6,
-    &TForm1::Cal7, &TForm1::Cal8, &TForm1::Cal9, &TForm1::Cal10, &TForm1::Cal11, &TForm1::Cal12};
-
-// Silver days on a black grid under a silver title band with navy text; the frame around the
-// month is left to follow the window colour.
-CalColors designCalColors() {
-    const QColor silver(192, 192, 192);
-    const QColor navy(0, 0, 128);
-    return {QColor(), silver, silver, navy, Qt::black, navy};
-}
-
-} // namespace
 
 TForm1::YearBinding::YearBinding(QLineEdit &edit, const std::array<MonthCalendar *, 12> &cals,
                                  const ClockPort &clock, BeepPort &beeper)
@@ -44,8 +29,8 @@ TForm1::YearBinding::YearBinding(QLineEdit &edit, const std::array<MonthCalendar
             clock, beeper) {}
 
 TForm1::TForm1(BeepPort &beeper, const ClockPort &clock, ErrorReporter &errors, QWidget *parent)
-    : QWidget(parent), errors_(errors) {
-    createComponents();
+    : QWidget(parent), errors_(errors), lookCache_(std::make_shared<MonthLookCache>()) {
+    createComponents(clock);
     year_.emplace(*Edit1, calendars(), clock, beeper);
     bindEvents();
     FormCreate(this);
@@ -57,7 +42,7 @@ TForm1::TForm1(BeepPort &beeper, const ClockPort &clock, ErrorReporter &errors, 
 
 TForm1::~TForm1() = default;
 
-void TForm1::createComponents() {
+void TForm1::createComponents(const ClockPort &clock) {
     installFontSubstitutes();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Obrin"));
@@ -81,12 +66,16 @@ void TForm1::createComponents() {
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setCaption(QStringLiteral("Panel1"));
 
-    const CalColors colors = designCalColors();
-    for (std::size_t i = 0; i < kCalendarFields.size(); ++i) {
+    // The calendars draw the today the year logic reads: one clock for the whole window.
+    const MonthCalendar::Clock today = [&clock] { return CalendarAdapter::toQDate(clock.today()); };
+    const CalColors colors = design::calColors();
+    for (std::size_t i = 0; i < calendars_.size(); ++i) {
         auto *calendar = new MonthCalendar(Panel1);
         calendar->setObjectName(QStringLiteral("Cal%1").arg(i + 1));
+        calendar->setLookCache(lookCache_);
+        calendar->setClock(today);
         calendar->setCalColors(colors);
-        this->*kCalendarFields[i] = calendar;
+        calendars_[i] = calendar;
     }
 
     design::applyDesignedPlaces(*this);
@@ -119,14 +108,6 @@ template <typename Handler> void TForm1::dispatch(Handler &&handler) {
     } catch (const std::exception &error) {
         errors_.showError(error);
     }
-}
-
-std::array<MonthCalendar *, 12> TForm1::calendars() const {
-    std::array<MonthCalendar *, 12> result{};
-    for (std::size_t i = 0; i < kCalendarFields.size(); ++i) {
-        result[i] = this->*kCalendarFields[i];
-    }
-    return result;
 }
 
 void TForm1::FormCreate(QObject * /*Sender*/) {
