@@ -685,6 +685,12 @@ void MonthCalendar::repeatArrow() {
 }
 
 void MonthCalendar::mousePressEvent(QMouseEvent *event) {
+    if (event->button() == Qt::RightButton) {
+        closeYearSpinBox();
+        showTodayMenu(event->globalPosition().toPoint());
+        event->accept();
+        return;
+    }
     if (event->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(event);
         return;
@@ -752,21 +758,27 @@ void MonthCalendar::mouseReleaseEvent(QMouseEvent *event) {
     event->accept();
 }
 
-void MonthCalendar::contextMenuEvent(QContextMenuEvent *event) {
+void MonthCalendar::showTodayMenu(QPoint globalAt) {
     if (!todayMenu_) {
         todayMenu_ = new QMenu(this);
         todayMenu_->setObjectName(QStringLiteral("todayMenu"));
         QAction *action = todayMenu_->addAction(goToTodayText(locale()));
         connect(action, &QAction::triggered, this, &MonthCalendar::goToToday);
     }
-    // From the keyboard the menu opens at the selected day.
-    const QPoint at = event->reason() == QContextMenuEvent::Mouse
-                          ? event->globalPos()
-                          : mapToGlobal(cellRectOf(date_).center());
     // Its one item ready for Enter.
     QAction *item = todayMenu_->actions().value(0);
     todayMenu_->setActiveAction(item);
-    todayMenu_->popup(at, item);
+    todayMenu_->popup(globalAt, item);
+}
+
+void MonthCalendar::contextMenuEvent(QContextMenuEvent *event) {
+    // The right button opens the menu when it goes down (see mousePressEvent): the context
+    // event the window system makes of it may come before the press itself, and a menu opened
+    // then would be closed by that press at once. From the keyboard the menu opens at the
+    // selected day.
+    if (event->reason() != QContextMenuEvent::Mouse) {
+        showTodayMenu(mapToGlobal(cellRectOf(date_).center()));
+    }
     event->accept();
 }
 

@@ -160,6 +160,7 @@ private:
     void holdArrow(MonthHit::Part arrow);
     void repeatArrow();
     void closeYearSpinBox();
+    void showTodayMenu(QPoint globalAt);
 
     QDate date_;
     CalColors colors_;

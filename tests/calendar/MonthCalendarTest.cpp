@@ -214,6 +214,8 @@ void MonthCalendarTest::mouseSelectsDaysAndScrolls() {
     click(*cal, layout.weekdayCells[2].center());
     QTest::mouseClick(cal.get(), Qt::RightButton, Qt::NoModifier,
                       centreOf(*cal, QDate(2004, 1, 5)));
+    QVERIFY(cal->todayMenu() && cal->todayMenu()->isVisible());
+    cal->todayMenu()->hide();
     QCOMPARE(cal->date(), QDate(2004, 1, 29));
 
     // The today line goes back to today.
@@ -745,8 +747,9 @@ void MonthCalendarTest::goToTodayFromTheContextMenu() {
     QVERIFY(QTest::qWaitForWindowExposed(cal.get()));
     cal->setDate(QDate(2004, 1, 15));
 
-    // The right button, as the window system reports it.
+    // The right button, and the context event the window system may make of it.
     const QPoint at = centreOf(*cal, QDate(2004, 1, 20));
+    QTest::mousePress(cal.get(), Qt::RightButton, Qt::NoModifier, at);
     QContextMenuEvent right(QContextMenuEvent::Mouse, at, cal->mapToGlobal(at));
     QApplication::sendEvent(cal.get(), &right);
     QMenu *menu = cal->todayMenu();
