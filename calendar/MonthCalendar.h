@@ -161,6 +161,7 @@ private:
     void repeatArrow();
     void closeYearSpinBox();
     void showTodayMenu(QPoint globalAt);
+    void dropMenus();
 
     QDate date_;
     CalColors colors_;

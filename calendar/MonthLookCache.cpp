@@ -7,7 +7,7 @@
 namespace obrin {
 
 MonthLookKey::MonthLookKey(const QFont &font, const QLocale &locale, QSize size, QDate today)
-    : font(font.key()), size(size), locale(locale.name()), today(today) {}
+    : font(font.key()), size(size), locale(locale.bcp47Name()), today(today) {}
 
 std::shared_ptr<const MonthLook> MonthLookCache::look(const QFont &font, const QLocale &locale,
                                                       QSize size, QDate today) {

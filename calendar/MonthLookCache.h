@@ -17,7 +17,7 @@ struct MonthLook;
 struct MonthLookKey {
     QString font; // QFont::key()
     QSize size;
-    QString locale; // QLocale::name()
+    QString locale; // QLocale::bcp47Name(), which names the script where it matters
     QDate today;
 
     MonthLookKey(const QFont &font, const QLocale &locale, QSize size, QDate today);
