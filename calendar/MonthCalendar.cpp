@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QFocusEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEngine>
@@ -600,6 +601,11 @@ void MonthCalendar::holdArrow(MonthHit::Part arrow) {
 }
 
 void MonthCalendar::repeatArrow() {
+    // A release that never came (the pointer taken by another window) lets the arrow go.
+    if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+        holdArrow(MonthHit::Nothing);
+        return;
+    }
     // The arrow goes on only while the pointer stays on it, as a held button does.
     if (heldArrow_ == MonthHit::Nothing || !pointerOnArrow_) {
         return;

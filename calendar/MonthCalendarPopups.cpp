@@ -35,6 +35,13 @@ void MonthCalendar::showMonthMenu() {
         }
     }
     const QList<QAction *> actions = monthMenu_->actions();
+    // At the ends of the range, the months the calendar cannot show are there but greyed.
+    const int year = grid_.month().year();
+    for (int m = 1; m <= 12; ++m) {
+        const QDate first(year, m, 1);
+        actions[m - 1]->setEnabled(first.addDays(first.daysInMonth() - 1) >= minimumDate() &&
+                                   first <= maximumDate());
+    }
     QAction *current = actions.value(grid_.month().month() - 1);
     monthMenu_->setActiveAction(current);
     monthMenu_->popup(mapToGlobal(titleMonthRect().bottomLeft()), current);

@@ -650,6 +650,10 @@ void MonthCalendarTest::monthMenuShowsTheChosenMonth() {
     QCOMPARE(accessible->childCount(), 12);
     QCOMPARE(accessible->child(1)->text(QAccessible::Name), months[1]->text());
 
+    for (QAction *month : months) {
+        QVERIFY(month->isEnabled());
+    }
+
     // February keeps the day as far as it goes.
     months[1]->trigger();
     menu->hide();
@@ -664,6 +668,13 @@ void MonthCalendarTest::monthMenuShowsTheChosenMonth() {
     QTest::keyClick(menu, Qt::Key_Return);
     QTRY_VERIFY(!menu->isVisible());
     QCOMPARE(cal->date(), QDate(2004, 3, 29));
+
+    // In 1752 the months before September cannot be shown.
+    cal->setDate(QDate(1752, 10, 1));
+    cal->showMonthMenu();
+    QVERIFY(!months[7]->isEnabled());
+    QVERIFY(months[8]->isEnabled());
+    menu->hide();
 }
 
 void MonthCalendarTest::yearSpinBoxShowsTheChosenYear_data() {

@@ -84,6 +84,10 @@ void Unit1Test::calendarsDrawTheTodayTheYearLogicReads() {
             QCOMPARE(cal->today(), today);
         }
         QVERIFY(w.form->calendars()[11]->todayText().contains(QString::number(today.year())));
+        // One font, size, locale and today: the twelve share one look.
+        for (MonthCalendar *cal : w.form->calendars()) {
+            QCOMPARE(&cal->monthLayout(), &w.form->calendars()[0]->monthLayout());
+        }
     }
 }
 
