@@ -478,16 +478,18 @@ void MonthCalendar::paintEvent(QPaintEvent *) {
     p.fillRect(QRect(month.left(), top, month.width(), rows), c.MonthBackColor);
 
     // The arrows stay in the chrome; only at the ends of the range does one look disabled,
-    // and only while it is held does one look pressed.
+    // and only while it is held with the pointer on it does one look pressed.
     const bool canGoBack = grid_.month() > firstOfMonth(minimumDate());
     const bool canGoOn = grid_.month() < firstOfMonth(maximumDate());
-    if (!canGoBack || heldArrow_ == MonthHit::PreviousArrow) {
+    const bool backPressed = heldArrow_ == MonthHit::PreviousArrow && pointerOnArrow_;
+    const bool onPressed = heldArrow_ == MonthHit::NextArrow && pointerOnArrow_;
+    if (!canGoBack || backPressed) {
         p.fillRect(layout.previousArrow, c.TitleBackColor);
-        paintArrow(p, layout.previousArrow, true, canGoBack, heldArrow_ == MonthHit::PreviousArrow);
+        paintArrow(p, layout.previousArrow, true, canGoBack, backPressed);
     }
-    if (!canGoOn || heldArrow_ == MonthHit::NextArrow) {
+    if (!canGoOn || onPressed) {
         p.fillRect(layout.nextArrow, c.TitleBackColor);
-        paintArrow(p, layout.nextArrow, false, canGoOn, heldArrow_ == MonthHit::NextArrow);
+        paintArrow(p, layout.nextArrow, false, canGoOn, onPressed);
     }
 
     p.setFont(l.font);
@@ -656,7 +658,11 @@ void MonthCalendar::mousePressEvent(QMouseEvent *event) {
 void MonthCalendar::mouseMoveEvent(QMouseEvent *event) {
     if (heldArrow_ != MonthHit::Nothing) {
         const MonthHit hit = look().layout.hitTest(event->position().toPoint());
-        pointerOnArrow_ = hit.part == heldArrow_;
+        if (pointerOnArrow_ != (hit.part == heldArrow_)) {
+            pointerOnArrow_ = !pointerOnArrow_;
+            update(heldArrow_ == MonthHit::PreviousArrow ? look().layout.previousArrow
+                                                         : look().layout.nextArrow);
+        }
     }
     if (trackCell_ >= 0) {
         // The selection follows the pointer over the days, and stays where it last was when

@@ -795,6 +795,7 @@ void MonthCalendarTest::heldArrowGoesOnScrolling() {
     cal->setDate(QDate(2004, 1, 31));
     const MonthLayout &l = cal->monthLayout();
     const int unpressedNavy = pixelsNear(cal->grab().toImage(), l.nextArrow, kNavy, 10);
+    const int unpressedBack = pixelsNear(cal->grab().toImage(), l.previousArrow, kNavy, 10);
 
     // One month at once; the arrow looks pressed while held.
     QTest::mousePress(cal.get(), Qt::LeftButton, Qt::NoModifier, l.nextArrow.center());
@@ -818,9 +819,11 @@ void MonthCalendarTest::heldArrowGoesOnScrolling() {
     // The back arrow likewise; it stops while the pointer is off it.
     QTest::mousePress(cal.get(), Qt::LeftButton, Qt::NoModifier, l.previousArrow.center());
     QCOMPARE(cal->shownMonth(), stopped.addMonths(-1));
+    QVERIFY(pixelsNear(cal->grab().toImage(), l.previousArrow, kNavy, 10) > 2 * unpressedBack);
     QTest::mouseMove(cal.get(), l.cells[20].center());
     QTest::qWait(2 * MonthCalendar::ArrowRepeatMs);
     QCOMPARE(cal->shownMonth(), stopped.addMonths(-1));
+    QCOMPARE(pixelsNear(cal->grab().toImage(), l.previousArrow, kNavy, 10), unpressedBack);
     QTest::mouseRelease(cal.get(), Qt::LeftButton, Qt::NoModifier, l.cells[20].center());
     QCOMPARE(cal->heldArrow(), MonthHit::Nothing);
 }
