@@ -13,20 +13,33 @@
 #include <QPushButton>
 #include <QResizeEvent>
 
+#include <functional>
+#include <utility>
+
 namespace obrin {
+
+namespace {
+
+constexpr auto kMonths = std::make_index_sequence<12>();
+
+template <std::size_t... Month>
+std::array<CalendarAdapter, 12> adaptersOf(const std::array<MonthCalendar *, 12> &calendars,
+                                           std::index_sequence<Month...>) {
+    return {CalendarAdapter(*calendars[Month])...};
+}
+
+template <std::size_t... Month>
+YearLogic::Calendars portsOf(std::array<CalendarAdapter, 12> &adapters,
+                             std::index_sequence<Month...>) {
+    return {std::ref<CalendarPort>(adapters[Month])...};
+}
+
+} // namespace
 
 TForm1::YearBinding::YearBinding(QLineEdit &edit, const std::array<MonthCalendar *, 12> &cals,
                                  const ClockPort &clock, BeepPort &beeper)
-    : yearBox(edit), calendars{CalendarAdapter(*cals[0]),  CalendarAdapter(*cals[1]),
-                               CalendarAdapter(*cals[2]),  CalendarAdapter(*cals[3]),
-                               CalendarAdapter(*cals[4]),  CalendarAdapter(*cals[5]),
-                               CalendarAdapter(*cals[6]),  CalendarAdapter(*cals[7]),
-                               CalendarAdapter(*cals[8]),  CalendarAdapter(*cals[9]),
-                               CalendarAdapter(*cals[10]), CalendarAdapter(*cals[11])},
-      logic(yearBox,
-            {calendars[0], calendars[1], calendars[2], calendars[3], calendars[4], calendars[5],
-             calendars[6], calendars[7], calendars[8], calendars[9], calendars[10], calendars[11]},
-            clock, beeper) {}
+    : yearBox(edit), calendars(adaptersOf(cals, kMonths)),
+      logic(yearBox, portsOf(calendars, kMonths), clock, beeper) {}
 
 TForm1::TForm1(BeepPort &beeper, const ClockPort &clock, ErrorReporter &errors, QWidget *parent)
     : QWidget(parent), errors_(errors), lookCache_(std::make_shared<MonthLookCache>()) {
