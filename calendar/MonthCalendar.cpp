@@ -307,15 +307,13 @@ void MonthCalendar::resolveColors() {
     auto pick = [](const QColor &set, const QColor &fallback) {
         return set.isValid() ? set : fallback;
     };
-    CalColors &c = palette_.cal;
+    CalColors &c = painted_;
     c.BackColor = pick(colors_.BackColor, p.color(QPalette::Base));
     c.TextColor = pick(colors_.TextColor, p.color(QPalette::Text));
     c.TitleBackColor = pick(colors_.TitleBackColor, p.color(QPalette::Highlight));
     c.TitleTextColor = pick(colors_.TitleTextColor, p.color(QPalette::HighlightedText));
     c.MonthBackColor = pick(colors_.MonthBackColor, p.color(QPalette::Base));
     c.TrailingTextColor = pick(colors_.TrailingTextColor, p.color(QPalette::PlaceholderText));
-    // The today line stands on the month's colours, as in the common control.
-    palette_.footText = c.TextColor;
     caches_->chromeValid = false;
 }
 
@@ -384,7 +382,7 @@ const QPixmap &MonthCalendar::chrome(qreal pixelRatio) const {
 
 void MonthCalendar::paintArrow(QPainter &p, const QRect &box, bool back, bool enabled,
                                bool pressed) const {
-    const CalColors &c = palette_.cal;
+    const CalColors &c = painted_;
     QColor colour = c.TitleTextColor;
     if (!enabled) {
         colour.setAlpha(64);
@@ -411,7 +409,7 @@ void MonthCalendar::paintArrow(QPainter &p, const QRect &box, bool back, bool en
 void MonthCalendar::paintTop(QPainter &p) const {
     const MonthLook &l = look();
     const MonthLayout &layout = l.layout;
-    const CalColors &c = palette_.cal;
+    const CalColors &c = painted_;
     const int top = layout.cells.front().top();
     const QRect month = layout.monthRect;
 
@@ -439,8 +437,8 @@ void MonthCalendar::paintFoot(QPainter &p) const {
     const MonthLook &l = look();
     const MonthLayout &layout = l.layout;
     const int gridBottom = layout.cells.back().bottom() + 1;
-    p.fillRect(QRect(0, gridBottom, width(), height() - gridBottom), palette_.cal.BackColor);
-    p.fillRect(layout.todayRect, palette_.cal.MonthBackColor);
+    p.fillRect(QRect(0, gridBottom, width(), height() - gridBottom), painted_.BackColor);
+    p.fillRect(layout.todayRect, painted_.MonthBackColor);
     if (l.todayMark) {
         p.save();
         p.setRenderHint(QPainter::Antialiasing, true);
@@ -450,14 +448,15 @@ void MonthCalendar::paintFoot(QPainter &p) const {
         p.restore();
     }
     p.setFont(l.font);
-    p.setPen(palette_.footText);
+    // The today line stands on the month's colours, as in the common control.
+    p.setPen(painted_.TextColor);
     drawStrikes(p, l.todayPosition, l.todayStaticText, l.todayStrike);
 }
 
 void MonthCalendar::paintEvent(QPaintEvent *) {
     const MonthLook &l = look();
     const MonthLayout &layout = l.layout;
-    const CalColors &c = palette_.cal;
+    const CalColors &c = painted_;
     QPainter p(this);
 
     // The chrome at the pixel ratio painted to, which render() into an image may change.

@@ -99,7 +99,8 @@ public:
 
     // The day the button went down on and the pointer is on now, while it is held; else -1.
     int trackedCell() const { return trackCell_; }
-    // The arrow held down, looking pressed: PreviousArrow, NextArrow or Nothing.
+    // The arrow held down (it looks pressed while the pointer is on it): PreviousArrow,
+    // NextArrow or Nothing.
     MonthHit::Part heldArrow() const { return heldArrow_; }
     // How long a held arrow waits between two months.
     static constexpr int ArrowRepeatMs = 350;
@@ -132,12 +133,6 @@ protected:
 private:
     struct Caches; // the look, the page's glyphs and the pixels painted once
 
-    // The colours actually painted: CalColors with the palette's in place of invalid ones.
-    struct Palette {
-        CalColors cal;
-        QColor footText;
-    };
-
     void applyLocale();
     void showMonthOf(QDate date);
     void applyDate(QDate date);
@@ -165,7 +160,8 @@ private:
 
     QDate date_;
     CalColors colors_;
-    Palette palette_;
+    // The colours actually painted: CalColors with the palette's in place of invalid ones.
+    CalColors painted_;
     Clock clock_;
     QDate today_;
     QTimer midnight_{this};
