@@ -178,10 +178,15 @@ QList<MonthCalendar::TextItem> MonthCalendar::textItems() const {
     return items;
 }
 
+int MonthCalendar::titleWidth() const {
+    // The prepared title knows its size; measuring the text again would shape it again.
+    const MonthLook &l = look();
+    return static_cast<int>(caches_->title.size().width()) + l.titleStrike;
+}
+
 int MonthCalendar::titleLeft() const {
     const QRect box = look().layout.titleTextRect;
-    const int width = QFontMetrics(font()).horizontalAdvance(titleText_) + look().titleStrike;
-    return box.left() + (box.width() - width) / 2;
+    return box.left() + (box.width() - titleWidth()) / 2;
 }
 
 QRect MonthCalendar::titleMonthRect() const {
@@ -190,7 +195,7 @@ QRect MonthCalendar::titleMonthRect() const {
     const QRect band = look().layout.titleTextRect;
     const int left = titleLeft();
     const int middle = left + fm.horizontalAdvance(titleText_.left(split.secondAt));
-    const int right = left + fm.horizontalAdvance(titleText_) + look().titleStrike;
+    const int right = left + titleWidth();
     return split.yearFirst ? QRect(middle, band.top(), right - middle, band.height())
                            : QRect(left, band.top(), middle - left, band.height());
 }
@@ -201,7 +206,7 @@ QRect MonthCalendar::titleYearRect() const {
     const QRect band = look().layout.titleTextRect;
     const int left = titleLeft();
     const int middle = left + fm.horizontalAdvance(titleText_.left(split.secondAt));
-    const int right = left + fm.horizontalAdvance(titleText_) + look().titleStrike;
+    const int right = left + titleWidth();
     return split.yearFirst ? QRect(left, band.top(), middle - left, band.height())
                            : QRect(middle, band.top(), right - middle, band.height());
 }

@@ -150,6 +150,7 @@ private:
     void paintArrow(QPainter &p, const QRect &box, bool back, bool enabled, bool pressed) const;
     void armMidnightTimer();
     QRect cellRectOf(QDate date) const;
+    int titleWidth() const;
     int titleLeft() const;
     void trackTo(int cell);
     void holdArrow(MonthHit::Part arrow);
