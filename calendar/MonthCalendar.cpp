@@ -709,6 +709,12 @@ void MonthCalendar::keyPressEvent(QKeyEvent *event) {
         event->accept();
         return;
     }
+    if (modifiers == Qt::ShiftModifier && event->key() == Qt::Key_F10) {
+        // The other key of context menus, beside the menu key.
+        showTodayMenu(mapToGlobal(cellRectOf(date_).center()));
+        event->accept();
+        return;
+    }
     if (modifiers != Qt::NoModifier) {
         QWidget::keyPressEvent(event);
         return;

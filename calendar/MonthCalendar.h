@@ -37,7 +37,7 @@ class MonthLookCache;
 // a day is taken when the button is let go, the selection following the pointer while it is
 // held; the arrow keys, Home and End move the selection. The month name in the title (or
 // Alt+Down) opens a menu of the months, the year (or Alt+Up) a year spin box; a right click
-// (or the menu key) offers "Go to today", as does a click on the today line.
+// (or the menu key, or Shift+F10) offers "Go to today", as does a click on the today line.
 class MonthCalendar : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QDate date READ date WRITE setDate NOTIFY dateChanged)

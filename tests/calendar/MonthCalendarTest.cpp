@@ -786,6 +786,14 @@ void MonthCalendarTest::goToTodayFromTheContextMenu() {
     menu->actions().front()->trigger();
     menu->hide();
     QCOMPARE(cal->date(), fixedToday());
+
+    // And Shift+F10.
+    cal->setDate(QDate(2004, 1, 15));
+    QTest::keyClick(cal.get(), Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_VERIFY(menu->isVisible());
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(!menu->isVisible());
+    QCOMPARE(cal->date(), fixedToday());
 }
 
 void MonthCalendarTest::heldArrowGoesOnScrolling() {
