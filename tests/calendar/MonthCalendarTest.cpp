@@ -581,7 +581,7 @@ void MonthCalendarTest::boldLinesKeepTheirWeightAtEveryScale() {
     QFETCH(QString, locale);
     auto cal = makeCalendar(locale);
     cal->setDate(QDate(2026, 9, 1));
-    const MonthLayout &l = cal->monthLayout();
+    const MonthLayout l = cal->monthLayout();
     QList<double> weights;
     for (qreal ratio : {1.0, 2.0, 3.0}) {
         const QImage image = renderAt(*cal, ratio);
@@ -801,7 +801,7 @@ void MonthCalendarTest::heldArrowGoesOnScrolling() {
     cal->show();
     QVERIFY(QTest::qWaitForWindowExposed(cal.get()));
     cal->setDate(QDate(2004, 1, 31));
-    const MonthLayout &l = cal->monthLayout();
+    const MonthLayout l = cal->monthLayout();
     const int unpressedNavy = pixelsNear(cal->grab().toImage(), l.nextArrow, kNavy, 10);
     const int unpressedBack = pixelsNear(cal->grab().toImage(), l.previousArrow, kNavy, 10);
 
@@ -844,7 +844,7 @@ void MonthCalendarTest::dayIsTakenWhenTheButtonIsLetGo() {
     QSignalSpy changed(cal.get(), &MonthCalendar::dateChanged);
     const int cell10 = cal->grid().cellOf(QDate(2004, 1, 10));
     const int cell13 = cal->grid().cellOf(QDate(2004, 1, 13));
-    const MonthLayout &l = cal->monthLayout();
+    const MonthLayout l = cal->monthLayout();
 
     QTest::mousePress(cal.get(), Qt::LeftButton, Qt::NoModifier, l.cells[cell10].center());
     QCOMPARE(cal->date(), QDate(2004, 1, 15));
