@@ -54,6 +54,8 @@ void drawStrikes(QPainter &p, QPointF at, const QStaticText &text, int strike) {
 
 struct MonthCalendar::Caches {
     std::shared_ptr<const MonthLook> look;
+    bool lookStale = false; // something it was built from may have changed
+    QSize lookSize;         // the size it was built for
     PageGlyphs page;
     bool pageValid = false;
     // What a year step leaves alone, above and below the week rows, painted once: the title
@@ -323,24 +325,32 @@ void MonthCalendar::resolveColors() {
 }
 
 void MonthCalendar::invalidateLook() {
-    caches_->look.reset();
-    caches_->pageValid = false;
-    caches_->chromeValid = false;
+    // The look in use stays until the next is fetched: when nothing it depends on has really
+    // changed (a font set again to the same), the cache gives it back instead of building one.
+    caches_->lookStale = true;
 }
 
 const MonthLook &MonthCalendar::look() const {
-    if (!caches_->look) {
-        caches_->look = lookCache_->look(font(), locale(), size(), today_);
-        caches_->title.prepare(QTransform(), caches_->look->font);
+    // A hidden widget hears of a new size only when it is shown; the look must fit it before.
+    if (!caches_->look || caches_->lookStale || caches_->lookSize != size()) {
+        auto look = lookCache_->look(font(), locale(), size(), today_);
+        caches_->lookStale = false;
+        caches_->lookSize = size();
+        if (look != caches_->look) {
+            caches_->look = std::move(look);
+            caches_->title.prepare(QTransform(), caches_->look->font);
+            caches_->pageValid = false;
+            caches_->chromeValid = false;
+        }
     }
     return *caches_->look;
 }
 
 const PageGlyphs &MonthCalendar::pageGlyphs() const {
+    const MonthLook &l = look();
     if (caches_->pageValid) {
         return caches_->page;
     }
-    const MonthLook &l = look();
     const int selected = trackCell_ >= 0 ? trackCell_ : grid_.cellOf(date_);
     std::array<DayInk, MonthGrid::CellCount> inks{};
     for (int cell = 0; cell < MonthGrid::CellCount; ++cell) {
@@ -368,10 +378,10 @@ QRect MonthCalendar::cellRectOf(QDate date) const {
 }
 
 const QPixmap &MonthCalendar::chrome(qreal pixelRatio) const {
+    const MonthLayout &layout = look().layout;
     if (caches_->chromeValid && caches_->chrome.devicePixelRatio() == pixelRatio) {
         return caches_->chrome;
     }
-    const MonthLayout &layout = look().layout;
     const int top = layout.cells.front().top();
     const int gridBottom = layout.cells.back().bottom() + 1;
     const QSize size(width(), top + height() - gridBottom);

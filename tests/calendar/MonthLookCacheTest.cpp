@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+#include <QEvent>
 #include <QTest>
 
 #include <memory>
@@ -57,6 +59,7 @@ private slots:
     void keyIsEveryFieldAndNothingElse_data();
     void keyIsEveryFieldAndNothingElse();
     void aLookLivesWhileACalendarUsesIt();
+    void nothingChangedKeepsTheLook();
 };
 
 void MonthLookCacheTest::keyIsEveryFieldAndNothingElse_data() {
@@ -108,6 +111,28 @@ void MonthLookCacheTest::aLookLivesWhileACalendarUsesIt() {
     // Nobody holds it any more: the next calendar builds it again.
     cache.look(font, locale, QSize(162, 143), fixedToday());
     QCOMPARE(cache.builds(), 2);
+}
+
+void MonthLookCacheTest::nothingChangedKeepsTheLook() {
+    // A font set again, a locale set again, a resize to the same size: the calendar keeps its
+    // look (and what it lent out of it) rather than building another.
+    auto cache = std::make_shared<MonthLookCache>();
+    auto cal = makeCalendar(Settings(), cache);
+    const MonthLayout *layout = &cal->monthLayout();
+    QCOMPARE(cache->builds(), 1);
+    cal->setFont(QFont(cal->font()));
+    QEvent fontChange(QEvent::FontChange);
+    QCoreApplication::sendEvent(cal.get(), &fontChange);
+    cal->setLocale(QLocale(QStringLiteral("en_US")));
+    cal->updateToday();
+    cal->ensurePolished();
+    QCOMPARE(&cal->monthLayout(), layout);
+    QCOMPARE(cache->builds(), 1);
+    // A real change does build.
+    cal->resize(200, 170);
+    QCOMPARE(cal->monthLayout().cells.back(),
+             makeCalendar({12, {200, 170}}, nullptr)->monthLayout().cells.back());
+    QCOMPARE(cache->builds(), 2);
 }
 
 } // namespace
