@@ -191,26 +191,26 @@ int MonthCalendar::titleLeft() const {
     return box.left() + (box.width() - titleWidth()) / 2;
 }
 
-QRect MonthCalendar::titleMonthRect() const {
+std::pair<QRect, QRect> MonthCalendar::titleFields() const {
+    // The title split where its second field starts, each part as high as the band: the first
+    // part holds the first field and what parts it from the second ("December ", "2026年").
     const MonthTitleFormat::Split split = titleFormat_.split(grid_.month());
-    const QFontMetrics fm(font());
     const QRect band = look().layout.titleTextRect;
     const int left = titleLeft();
-    const int middle = left + fm.horizontalAdvance(titleText_.left(split.secondAt));
+    const int middle =
+        left + QFontMetrics(font()).horizontalAdvance(titleText_.left(split.secondAt));
     const int right = left + titleWidth();
-    return split.yearFirst ? QRect(middle, band.top(), right - middle, band.height())
-                           : QRect(left, band.top(), middle - left, band.height());
+    const QRect first(left, band.top(), middle - left, band.height());
+    const QRect second(middle, band.top(), right - middle, band.height());
+    return split.yearFirst ? std::pair(second, first) : std::pair(first, second);
+}
+
+QRect MonthCalendar::titleMonthRect() const {
+    return titleFields().first;
 }
 
 QRect MonthCalendar::titleYearRect() const {
-    const MonthTitleFormat::Split split = titleFormat_.split(grid_.month());
-    const QFontMetrics fm(font());
-    const QRect band = look().layout.titleTextRect;
-    const int left = titleLeft();
-    const int middle = left + fm.horizontalAdvance(titleText_.left(split.secondAt));
-    const int right = left + titleWidth();
-    return split.yearFirst ? QRect(left, band.top(), middle - left, band.height())
-                           : QRect(middle, band.top(), right - middle, band.height());
+    return titleFields().second;
 }
 
 QSize MonthCalendar::sizeHint() const {

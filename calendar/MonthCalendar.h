@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "CalColors.h"
 #include "MonthGlyphs.h"
@@ -84,6 +85,7 @@ public:
 
     // What the calendar shows and where, in device-independent pixels.
     const MonthGrid &grid() const;
+    // Valid until the calendar's font, size, locale or today changes.
     const MonthLayout &monthLayout() const;
     QString titleText() const;
     QString todayText() const;
@@ -151,6 +153,8 @@ private:
     void armMidnightTimer();
     QRect cellRectOf(QDate date) const;
     int titleWidth() const;
+    // The month's part of the title and the year's.
+    std::pair<QRect, QRect> titleFields() const;
     int titleLeft() const;
     void trackTo(int cell);
     void holdArrow(MonthHit::Part arrow);
