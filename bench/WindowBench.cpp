@@ -19,7 +19,7 @@
 #include "app/Application.h"
 #include "app/DesktopBell.h"
 #include "app/ErrorBox.h"
-#include "window/MonthCalendar.h"
+#include "calendar/MonthCalendar.h"
 #include "window/Unit1.h"
 #include "year/BeepPort.h"
 #include "year/ClockPort.h"

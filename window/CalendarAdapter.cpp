@@ -1,6 +1,6 @@
 #include "CalendarAdapter.h"
 
-#include "MonthCalendar.h"
+#include "calendar/MonthCalendar.h"
 #include "rtl/Exceptions.h"
 
 #include <cmath>

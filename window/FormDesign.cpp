@@ -5,13 +5,6 @@
 
 namespace obrin::design {
 
-QColor toQColor(Colour colour) {
-    if (colour.kind != Colour::Kind::Rgb) {
-        return {};
-    }
-    return QColor(colour.red, colour.green, colour.blue);
-}
-
 QRect designedPlace(std::string_view name) {
     const Component *component = findComponent(name);
     return component ? toQRect(component->place) : QRect();

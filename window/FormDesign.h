@@ -27,8 +27,11 @@ constexpr QRect toQRect(Rect r) {
     return {r.left, r.top, r.width, r.height};
 }
 
-// An invalid QColor for the window colour, so that the widget follows its palette there.
-QColor toQColor(Colour colour);
+// An invalid QColor for a desktop colour, so that the widget follows its palette there.
+inline QColor toQColor(Colour colour) {
+    return colour.kind == Colour::Kind::Rgb ? QColor(colour.red, colour.green, colour.blue)
+                                            : QColor();
+}
 
 // Outer place of the window (its frame's top-left corner on the screen).
 inline constexpr QPoint kWindowPosition = toQPoint(kFormPlace);

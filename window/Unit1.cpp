@@ -1,51 +1,50 @@
 #include "Unit1.h"
 
 #include "CaptionPanel.h"
+#include "DesignCalColors.h"
 #include "ErrorReporter.h"
 #include "FormDesign.h"
 #include "FormFonts.h"
-#include "MonthCalendar.h"
 #include "SingleLineEdit.h"
 #include "StepKeyFilter.h"
+#include "calendar/MonthCalendar.h"
+#include "calendar/MonthLookCache.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
 
+#include <functional>
+#include <utility>
+
 namespace obrin {
 
 namespace {
 
-using CalendarField = MonthCalendar *TForm1::*;
-constexpr std::array<CalendarField, 12> kCalendarFields{
-    &TForm1::Cal1, &TForm1::Cal2, &TForm1::Cal3, &TForm1::Cal4,  &TForm1::Cal5,  &TForm1::Cal6,
-    &TForm1::Cal7, &TForm1::Cal8, &TForm1::Cal9, &TForm1::Cal10, &TForm1::Cal11, &TForm1::Cal12};
+constexpr auto kMonths = std::make_index_sequence<12>();
 
-CalColors designCalColors() {
-    const design::CalendarColours &c = design::kCalendarColours;
-    using design::toQColor;
-    return {toQColor(c.back),      toQColor(c.text),      toQColor(c.titleBack),
-            toQColor(c.titleText), toQColor(c.monthBack), toQColor(c.trailingText)};
+template <std::size_t... Month>
+std::array<CalendarAdapter, 12> adaptersOf(const std::array<MonthCalendar *, 12> &calendars,
+                                           std::index_sequence<Month...>) {
+    return {CalendarAdapter(*calendars[Month])...};
+}
+
+template <std::size_t... Month>
+YearLogic::Calendars portsOf(std::array<CalendarAdapter, 12> &adapters,
+                             std::index_sequence<Month...>) {
+    return {std::ref<CalendarPort>(adapters[Month])...};
 }
 
 } // namespace
 
 TForm1::YearBinding::YearBinding(QLineEdit &edit, const std::array<MonthCalendar *, 12> &cals,
                                  const ClockPort &clock, BeepPort &beeper)
-    : yearBox(edit), calendars{CalendarAdapter(*cals[0]),  CalendarAdapter(*cals[1]),
-                               CalendarAdapter(*cals[2]),  CalendarAdapter(*cals[3]),
-                               CalendarAdapter(*cals[4]),  CalendarAdapter(*cals[5]),
-                               CalendarAdapter(*cals[6]),  CalendarAdapter(*cals[7]),
-                               CalendarAdapter(*cals[8]),  CalendarAdapter(*cals[9]),
-                               CalendarAdapter(*cals[10]), CalendarAdapter(*cals[11])},
-      logic(yearBox,
-            {calendars[0], calendars[1], calendars[2], calendars[3], calendars[4], calendars[5],
-             calendars[6], calendars[7], calendars[8], calendars[9], calendars[10], calendars[11]},
-            clock, beeper) {}
+    : yearBox(edit), calendars(adaptersOf(cals, kMonths)),
+      logic(yearBox, portsOf(calendars, kMonths), clock, beeper) {}
 
 TForm1::TForm1(BeepPort &beeper, const ClockPort &clock, ErrorReporter &errors, QWidget *parent)
-    : QWidget(parent), errors_(errors) {
-    createComponents();
+    : QWidget(parent), errors_(errors), lookCache_(std::make_shared<MonthLookCache>()) {
+    createComponents(clock);
     year_.emplace(*Edit1, calendars(), clock, beeper);
     bindEvents();
     FormCreate(this);
@@ -57,7 +56,7 @@ TForm1::TForm1(BeepPort &beeper, const ClockPort &clock, ErrorReporter &errors, 
 
 TForm1::~TForm1() = default;
 
-void TForm1::createComponents() {
+void TForm1::createComponents(const ClockPort &clock) {
     installFontSubstitutes();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Obrin"));
@@ -84,12 +83,16 @@ void TForm1::createComponents() {
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setCaption(QStringLiteral("Panel1"));
 
-    const CalColors colors = designCalColors();
-    for (std::size_t i = 0; i < kCalendarFields.size(); ++i) {
+    // The calendars draw the today the year logic reads: one clock for the whole window.
+    const MonthCalendar::Clock today = [&clock] { return CalendarAdapter::toQDate(clock.today()); };
+    const CalColors colors = design::calColors();
+    for (std::size_t i = 0; i < calendars_.size(); ++i) {
         auto *calendar = new MonthCalendar(Panel1);
         calendar->setObjectName(QStringLiteral("Cal%1").arg(i + 1));
+        calendar->setLookCache(lookCache_);
+        calendar->setClock(today);
         calendar->setCalColors(colors);
-        this->*kCalendarFields[i] = calendar;
+        calendars_[i] = calendar;
     }
 
     design::applyDesignedPlaces(*this);
@@ -122,14 +125,6 @@ template <typename Handler> void TForm1::dispatch(Handler &&handler) {
     } catch (const std::exception &error) {
         errors_.showError(error);
     }
-}
-
-std::array<MonthCalendar *, 12> TForm1::calendars() const {
-    std::array<MonthCalendar *, 12> result{};
-    for (std::size_t i = 0; i < kCalendarFields.size(); ++i) {
-        result[i] = this->*kCalendarFields[i];
-    }
-    return result;
 }
 
 void TForm1::FormCreate(QObject * /*Sender*/) {

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 class QLineEdit;
@@ -20,6 +21,7 @@ class CaptionPanel;
 class ClockPort;
 class ErrorReporter;
 class MonthCalendar;
+class MonthLookCache;
 
 // The one window: a year box between "-" and "+" above a panel of twelve month calendars.
 // It builds its components from the design, binds their events to the handlers below and
@@ -38,18 +40,8 @@ public:
     QPushButton *Button1 = nullptr;
     QPushButton *Button2 = nullptr;
     CaptionPanel *Panel1 = nullptr;
-    MonthCalendar *Cal1 = nullptr;
-    MonthCalendar *Cal2 = nullptr;
-    MonthCalendar *Cal3 = nullptr;
-    MonthCalendar *Cal4 = nullptr;
-    MonthCalendar *Cal5 = nullptr;
-    MonthCalendar *Cal6 = nullptr;
-    MonthCalendar *Cal7 = nullptr;
-    MonthCalendar *Cal8 = nullptr;
-    MonthCalendar *Cal9 = nullptr;
-    MonthCalendar *Cal10 = nullptr;
-    MonthCalendar *Cal11 = nullptr;
-    MonthCalendar *Cal12 = nullptr;
+    // Cal1 to Cal12 (their objectNames), children of Panel1: calendar N-1 shows month N.
+    const std::array<MonthCalendar *, 12> &calendars() const { return calendars_; }
 
     // Event handlers. Sender is not used. The step handlers throw rtl::EConvertError on a
     // year box that holds no whole number; the bindings catch it for the error box.
@@ -58,9 +50,6 @@ public:
     void Button1Click(QObject *Sender);
     void Button2Click(QObject *Sender);
     void Edit1KeyUp(QObject *Sender, VirtualKey &Key, ShiftState Shift);
-
-    // Calendar N-1 shows month N.
-    std::array<MonthCalendar *, 12> calendars() const;
 
     // The year the calendars show.
     std::uint16_t currentYear() const { return year_->logic.currentYear(); }
@@ -79,13 +68,16 @@ private:
     };
 
     void ShowYear();
-    void createComponents();
+    void createComponents(const ClockPort &clock);
     void bindEvents();
     // Runs a handler for an event; an error that leaves it goes to the error box instead of
     // through Qt's event dispatch.
     template <typename Handler> void dispatch(Handler &&handler);
 
     ErrorReporter &errors_;
+    std::array<MonthCalendar *, 12> calendars_{};
+    // The twelve calendars share one font, size, locale and today, so they share their looks.
+    std::shared_ptr<MonthLookCache> lookCache_;
     std::optional<YearBinding> year_;
 };
 

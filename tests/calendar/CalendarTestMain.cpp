@@ -8,5 +8,6 @@ int main(int argc, char **argv) {
     failures += obrin::test::runMonthGridTests(argc, argv);
     failures += obrin::test::runMonthTextTests(argc, argv);
     failures += obrin::test::runMonthCalendarTests(argc, argv);
+    failures += obrin::test::runMonthLookCacheTests(argc, argv);
     return failures == 0 ? 0 : 1;
 }

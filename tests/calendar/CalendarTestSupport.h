@@ -39,5 +39,6 @@ inline int colourDistance(const QColor &a, const QColor &b) {
 int runMonthGridTests(int argc, char **argv);
 int runMonthTextTests(int argc, char **argv);
 int runMonthCalendarTests(int argc, char **argv);
+int runMonthLookCacheTests(int argc, char **argv);
 
 } // namespace obrin::test

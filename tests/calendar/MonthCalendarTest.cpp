@@ -1,12 +1,18 @@
 #include <QAccessible>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPainter>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 
 #include <memory>
 
 #include "CalendarTestSupport.h"
-#include "window/MonthCalendar.h"
+#include "calendar/MonthCalendar.h"
+#include "window/DesignCalColors.h"
 
 namespace obrin::test {
 
@@ -18,7 +24,7 @@ const QColor kBlack(0, 0, 0);
 
 // The colours the window gives every calendar; the back colour keeps its default.
 CalColors windowColors() {
-    return {QColor(), kSilver, kSilver, kNavy, kBlack, kNavy};
+    return design::calColors();
 }
 
 // A calendar as the window has it: 162 x 143, the window's font and colours, a fixed today.
@@ -105,6 +111,17 @@ private slots:
     void samePictureAtTwiceThePixels();
     void everyTextFits_data();
     void everyTextFits();
+    void boldLinesKeepTheirWeightAtEveryScale_data();
+    void boldLinesKeepTheirWeightAtEveryScale();
+    void nothingExtraIsBuiltBeforeItIsUsed();
+    void monthMenuShowsTheChosenMonth_data();
+    void monthMenuShowsTheChosenMonth();
+    void yearSpinBoxShowsTheChosenYear_data();
+    void yearSpinBoxShowsTheChosenYear();
+    void goToTodayFromTheContextMenu_data();
+    void goToTodayFromTheContextMenu();
+    void heldArrowGoesOnScrolling();
+    void dayIsTakenWhenTheButtonIsLetGo();
 };
 
 void MonthCalendarTest::cleanup() {
@@ -193,11 +210,12 @@ void MonthCalendarTest::mouseSelectsDaysAndScrolls() {
     click(*cal, layout.previousArrow.center());
     QCOMPARE(cal->date(), QDate(2004, 1, 29));
 
-    // Title and weekday names do nothing; nor does the right button.
-    click(*cal, layout.titleTextRect.center());
+    // Weekday names do nothing; the right button only offers its menu.
     click(*cal, layout.weekdayCells[2].center());
     QTest::mouseClick(cal.get(), Qt::RightButton, Qt::NoModifier,
                       centreOf(*cal, QDate(2004, 1, 5)));
+    QVERIFY(cal->todayMenu() && cal->todayMenu()->isVisible());
+    cal->todayMenu()->hide();
     QCOMPARE(cal->date(), QDate(2004, 1, 29));
 
     // The today line goes back to today.
@@ -434,16 +452,18 @@ void MonthCalendarTest::rendersTheWindowColours() {
     QCOMPARE(colourAt(image, selected.topLeft() + QPoint(1, 1)), kSilver);
     QVERIFY(pixelsNear(image, selected, kBlack, 96) > 5);
 
-    // Today circled in red, and the today line on the back colour.
+    // Today circled in red, and the today line on the month's colours: silver on black with
+    // a red mark, the back colour only around the month.
     const QRect today = l.cells[cal->grid().cellOf(fixedToday())];
     QVERIFY(pixelsNear(image, today, QColor(255, 0, 0), 90) > 10);
     QVERIFY(pixelsNear(image, l.todayMarkRect, QColor(255, 0, 0), 90) > 10);
     const QColor back = cal->palette().color(QPalette::Base);
-    QCOMPARE(colourAt(image, l.todayRect.topRight()), back);
     QCOMPARE(colourAt(image, QPoint(0, 0)), back);
-    QVERIFY(pixelsNear(image, l.todayTextRect, back, 40) <
-            l.todayTextRect.width() * l.todayTextRect.height() * image.devicePixelRatio() *
-                image.devicePixelRatio());
+    QCOMPARE(colourAt(image, QPoint(0, l.todayRect.center().y())), back);
+    QCOMPARE(colourAt(image, l.todayRect.topRight()), kBlack);
+    QCOMPARE(colourAt(image, l.todayTextRect.topRight()), kBlack);
+    QVERIFY(pixelsNear(image, l.todayTextRect, kSilver) > 20);
+    QCOMPARE(pixelsNear(image, l.todayRect, back, 10), 0);
 }
 
 void MonthCalendarTest::samePictureAtTwiceThePixels() {
@@ -505,12 +525,345 @@ void MonthCalendarTest::everyTextFits() {
         for (const MonthCalendar::TextItem &item : cal->textItems()) {
             const QFontMetrics metrics(item.font);
             QVERIFY(!item.text.isEmpty());
-            QVERIFY2(metrics.horizontalAdvance(item.text) <= item.box.width() &&
+            QVERIFY2(metrics.horizontalAdvance(item.text) + item.strike <= item.box.width() &&
                          metrics.height() <= item.box.height(),
                      qPrintable(item.text));
             QVERIFY(QRect(0, 0, 162, 143).contains(item.box));
         }
     }
+}
+
+// How much ink of `ink` on `paper` the pixels of `box` hold, in device-independent pixels:
+// a pixel of `ink` counts 1, one of `paper` 0, those between in proportion.
+double inkIn(const QImage &image, const QRect &box, const QColor &ink, const QColor &paper) {
+    const qreal ratio = image.devicePixelRatio();
+    const double full = colourDistance(ink, paper);
+    double amount = 0;
+    for (int y = int(box.top() * ratio); y < int((box.bottom() + 1) * ratio); ++y) {
+        for (int x = int(box.left() * ratio); x < int((box.right() + 1) * ratio); ++x) {
+            const double away = colourDistance(image.pixelColor(x, y), paper);
+            amount += std::min(1.0, away / full);
+        }
+    }
+    return amount / (ratio * ratio);
+}
+
+// `text` written plainly in `font`, the ink it leaves, at a pixel ratio.
+double plainInk(const QString &text, const QFont &font, qreal ratio, const QColor &ink,
+                const QColor &paper) {
+    QImage image((QSizeF(200, 30) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(paper);
+    QPainter p(&image);
+    p.setFont(font);
+    p.setPen(ink);
+    p.drawText(QPoint(2, 20), text);
+    p.end();
+    return inkIn(image, QRect(0, 0, 200, 30), ink, paper);
+}
+
+QImage renderAt(MonthCalendar &calendar, qreal ratio) {
+    QImage image((QSizeF(calendar.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    calendar.render(&image);
+    return image;
+}
+
+void MonthCalendarTest::boldLinesKeepTheirWeightAtEveryScale_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("en_US") << "en_US";
+    QTest::newRow("ja_JP") << "ja_JP";
+}
+
+void MonthCalendarTest::boldLinesKeepTheirWeightAtEveryScale() {
+    // The title and the today line are bold: at every pixel ratio they leave clearly more ink
+    // than the same text written plainly, and about the same more.
+    QFETCH(QString, locale);
+    auto cal = makeCalendar(locale);
+    cal->setDate(QDate(2026, 9, 1));
+    const MonthLayout l = cal->monthLayout();
+    QList<double> weights;
+    for (qreal ratio : {1.0, 2.0, 3.0}) {
+        const QImage image = renderAt(*cal, ratio);
+        const double title = inkIn(image, l.titleTextRect, kNavy, kSilver) /
+                             plainInk(cal->titleText(), cal->font(), ratio, kNavy, kSilver);
+        const double today = inkIn(image, l.todayTextRect, kSilver, kBlack) /
+                             plainInk(cal->todayText(), cal->font(), ratio, kSilver, kBlack);
+        QVERIFY2(title > 1.35 && today > 1.35,
+                 qPrintable(QStringLiteral("at %1x: title %2, today %3 times the plain ink")
+                                .arg(ratio)
+                                .arg(title)
+                                .arg(today)));
+        weights << title;
+    }
+    for (double weight : weights) {
+        QVERIFY2(std::abs(weight - weights.front()) < 0.2, qPrintable(QString::number(weight)));
+    }
+}
+
+void MonthCalendarTest::nothingExtraIsBuiltBeforeItIsUsed() {
+    auto cal = makeCalendar();
+    cal->show();
+    QVERIFY(QTest::qWaitForWindowExposed(cal.get()));
+    QVERIFY(!cal->monthMenu());
+    QVERIFY(!cal->todayMenu());
+    QVERIFY(!cal->yearSpinBox());
+    QVERIFY(cal->findChildren<QObject *>().size() <= 1); // the midnight timer
+}
+
+void addLocaleRows() {
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("en_US") << "en_US";
+    QTest::newRow("ja_JP") << "ja_JP";
+}
+
+void MonthCalendarTest::monthMenuShowsTheChosenMonth_data() {
+    addLocaleRows();
+}
+
+void MonthCalendarTest::monthMenuShowsTheChosenMonth() {
+    QFETCH(QString, locale);
+    auto cal = makeCalendar(locale);
+    cal->show();
+    QVERIFY(QTest::qWaitForWindowExposed(cal.get()));
+    cal->setDate(QDate(2004, 1, 31));
+
+    // A click on the month name: the twelve months in the user's language.
+    QVERIFY(!cal->titleMonthRect().intersects(cal->titleYearRect()));
+    click(*cal, cal->titleMonthRect().center());
+    QMenu *menu = cal->monthMenu();
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->isVisible());
+    const QList<QAction *> months = menu->actions();
+    QCOMPARE(months.size(), 12);
+    const QLocale names(locale);
+    for (int m = 1; m <= 12; ++m) {
+        QCOMPARE(months[m - 1]->text(), names.standaloneMonthName(m, QLocale::LongFormat));
+    }
+    QCOMPARE(months.front()->text(),
+             locale == "ja_JP" ? QStringLiteral("1月") : QStringLiteral("January"));
+    QCOMPARE(menu->activeAction(), months[0]);
+    // Readable as a menu with its items named.
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(menu);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::PopupMenu);
+    QCOMPARE(accessible->childCount(), 12);
+    QCOMPARE(accessible->child(1)->text(QAccessible::Name), months[1]->text());
+
+    for (QAction *month : months) {
+        QVERIFY(month->isEnabled());
+    }
+
+    // February keeps the day as far as it goes.
+    months[1]->trigger();
+    menu->hide();
+    QCOMPARE(cal->date(), QDate(2004, 2, 29));
+    QCOMPARE(cal->date().year(), 2004);
+
+    // From the keyboard: Alt+Down opens it at the month shown; Down and Enter take the next.
+    QTest::keyClick(cal.get(), Qt::Key_Down, Qt::AltModifier);
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(menu->activeAction(), months[1]);
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(!menu->isVisible());
+    QCOMPARE(cal->date(), QDate(2004, 3, 29));
+
+    // In 1752 the months before September cannot be shown.
+    cal->setDate(QDate(1752, 10, 1));
+    cal->showMonthMenu();
+    QVERIFY(!months[7]->isEnabled());
+    QVERIFY(months[8]->isEnabled());
+    menu->hide();
+}
+
+void MonthCalendarTest::yearSpinBoxShowsTheChosenYear_data() {
+    addLocaleRows();
+}
+
+void MonthCalendarTest::yearSpinBoxShowsTheChosenYear() {
+    QFETCH(QString, locale);
+    QLocale::setDefault(QLocale(locale));
+    QWidget window;
+    auto *cal = new MonthCalendar(&window);
+    cal->setFont(calendarFont());
+    cal->setCalColors(windowColors());
+    cal->setClock(fixedToday);
+    cal->setGeometry(0, 0, 162, 143);
+    auto *other = new QWidget(&window);
+    other->setFocusPolicy(Qt::StrongFocus);
+    other->setGeometry(0, 150, 50, 20);
+    window.resize(200, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    cal->setDate(QDate(2004, 2, 29));
+
+    // A click on the year puts a spin box of years in its place, with the keys.
+    click(*cal, cal->titleYearRect().center());
+    QSpinBox *spin = cal->yearSpinBox();
+    QVERIFY(spin);
+    QVERIFY(spin->isVisible());
+    QVERIFY(spin->hasFocus());
+    QCOMPARE(spin->value(), 2004);
+    QCOMPARE(spin->minimum(), 1752);
+    QCOMPARE(spin->maximum(), 9999);
+    QVERIFY(cal->monthLayout().titleRect.contains(spin->geometry()));
+    QCOMPARE(spin->text(), QStringLiteral("2004"));
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(spin);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::SpinBox);
+    QCOMPARE(accessible->text(QAccessible::Name), yearText(QLocale(locale)));
+    QVERIFY(accessible->valueInterface());
+    QCOMPARE(accessible->valueInterface()->currentValue().toInt(), 2004);
+
+    QTest::keyClick(spin, Qt::Key_Up);
+    QCOMPARE(cal->date(), QDate(2005, 2, 28));
+    QTest::keyClick(spin, Qt::Key_Down);
+    QTest::keyClick(spin, Qt::Key_Down);
+    QCOMPARE(cal->date(), QDate(2003, 2, 28));
+    QCOMPARE(accessible->valueInterface()->currentValue().toInt(), 2003);
+    QTest::keyClick(spin, Qt::Key_Return);
+    QVERIFY(!spin->isVisible());
+    QVERIFY(cal->hasFocus());
+    QCOMPARE(cal->date(), QDate(2003, 2, 28));
+
+    // Escape closes it too, keeping the year chosen; so does a click elsewhere.
+    QTest::keyClick(cal, Qt::Key_Up, Qt::AltModifier);
+    QVERIFY(spin->isVisible());
+    QTest::keyClick(spin, Qt::Key_Up);
+    QTest::keyClick(spin, Qt::Key_Escape);
+    QVERIFY(!spin->isVisible());
+    QCOMPARE(cal->date(), QDate(2004, 2, 28));
+    QTest::keyClick(cal, Qt::Key_Up, Qt::AltModifier);
+    QVERIFY(spin->isVisible());
+    other->setFocus(Qt::MouseFocusReason);
+    QVERIFY(!spin->isVisible());
+    QCOMPARE(cal->date(), QDate(2004, 2, 28));
+}
+
+void MonthCalendarTest::goToTodayFromTheContextMenu_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("item");
+    QTest::newRow("en_US") << "en_US"
+                           << "Go to today";
+    QTest::newRow("ja_JP") << "ja_JP"
+                           << "今日へ移動";
+}
+
+void MonthCalendarTest::goToTodayFromTheContextMenu() {
+    QFETCH(QString, locale);
+    QFETCH(QString, item);
+    auto cal = makeCalendar(locale);
+    cal->show();
+    QVERIFY(QTest::qWaitForWindowExposed(cal.get()));
+    cal->setDate(QDate(2004, 1, 15));
+
+    // The right button, and the context event the window system may make of it.
+    const QPoint at = centreOf(*cal, QDate(2004, 1, 20));
+    QTest::mousePress(cal.get(), Qt::RightButton, Qt::NoModifier, at);
+    QContextMenuEvent right(QContextMenuEvent::Mouse, at, cal->mapToGlobal(at));
+    QApplication::sendEvent(cal.get(), &right);
+    QMenu *menu = cal->todayMenu();
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(menu->actions().size(), 1);
+    QCOMPARE(menu->actions().front()->text(), item);
+    QCOMPARE(cal->date(), QDate(2004, 1, 15));
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(menu);
+    QCOMPARE(accessible->role(), QAccessible::PopupMenu);
+    QCOMPARE(accessible->child(0)->text(QAccessible::Name), item);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(!menu->isVisible());
+    QCOMPARE(cal->date(), fixedToday());
+    QCOMPARE(cal->shownMonth(), QDate(2026, 12, 1));
+
+    // From the keyboard (the menu key): the same menu.
+    cal->setDate(QDate(2004, 1, 15));
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(0, 0),
+                          cal->mapToGlobal(QPoint(0, 0)));
+    QApplication::sendEvent(cal.get(), &key);
+    QTRY_VERIFY(menu->isVisible());
+    menu->actions().front()->trigger();
+    menu->hide();
+    QCOMPARE(cal->date(), fixedToday());
+
+    // And Shift+F10.
+    cal->setDate(QDate(2004, 1, 15));
+    QTest::keyClick(cal.get(), Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_VERIFY(menu->isVisible());
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(!menu->isVisible());
+    QCOMPARE(cal->date(), fixedToday());
+}
+
+void MonthCalendarTest::heldArrowGoesOnScrolling() {
+    auto cal = makeCalendar();
+    cal->show();
+    QVERIFY(QTest::qWaitForWindowExposed(cal.get()));
+    cal->setDate(QDate(2004, 1, 31));
+    const MonthLayout l = cal->monthLayout();
+    const int unpressedNavy = pixelsNear(cal->grab().toImage(), l.nextArrow, kNavy, 10);
+    const int unpressedBack = pixelsNear(cal->grab().toImage(), l.previousArrow, kNavy, 10);
+
+    // One month at once; the arrow looks pressed while held.
+    QTest::mousePress(cal.get(), Qt::LeftButton, Qt::NoModifier, l.nextArrow.center());
+    QCOMPARE(cal->shownMonth(), QDate(2004, 2, 1));
+    QCOMPARE(cal->heldArrow(), MonthHit::NextArrow);
+    QVERIFY(pixelsNear(cal->grab().toImage(), l.nextArrow, kNavy, 10) > 2 * unpressedNavy);
+    auto *repeat = cal->findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(repeat);
+    QCOMPARE(MonthCalendar::ArrowRepeatMs, 350);
+
+    // Then on, a month at a time, for as long as it is held.
+    QTRY_COMPARE(cal->shownMonth(), QDate(2004, 4, 1));
+    QCOMPARE(cal->date(), QDate(2004, 4, 29));
+    QTest::mouseRelease(cal.get(), Qt::LeftButton, Qt::NoModifier, l.nextArrow.center());
+    QCOMPARE(cal->heldArrow(), MonthHit::Nothing);
+    const QDate stopped = cal->shownMonth();
+    QTest::qWait(2 * MonthCalendar::ArrowRepeatMs);
+    QCOMPARE(cal->shownMonth(), stopped);
+    QCOMPARE(pixelsNear(cal->grab().toImage(), l.nextArrow, kNavy, 10), unpressedNavy);
+
+    // The back arrow likewise; it stops while the pointer is off it.
+    QTest::mousePress(cal.get(), Qt::LeftButton, Qt::NoModifier, l.previousArrow.center());
+    QCOMPARE(cal->shownMonth(), stopped.addMonths(-1));
+    QVERIFY(pixelsNear(cal->grab().toImage(), l.previousArrow, kNavy, 10) > 2 * unpressedBack);
+    QTest::mouseMove(cal.get(), l.cells[20].center());
+    QTest::qWait(2 * MonthCalendar::ArrowRepeatMs);
+    QCOMPARE(cal->shownMonth(), stopped.addMonths(-1));
+    QCOMPARE(pixelsNear(cal->grab().toImage(), l.previousArrow, kNavy, 10), unpressedBack);
+    QTest::mouseRelease(cal.get(), Qt::LeftButton, Qt::NoModifier, l.cells[20].center());
+    QCOMPARE(cal->heldArrow(), MonthHit::Nothing);
+}
+
+void MonthCalendarTest::dayIsTakenWhenTheButtonIsLetGo() {
+    auto cal = makeCalendar();
+    cal->show();
+    QVERIFY(QTest::qWaitForWindowExposed(cal.get()));
+    cal->setDate(QDate(2004, 1, 15));
+    QSignalSpy changed(cal.get(), &MonthCalendar::dateChanged);
+    const int cell10 = cal->grid().cellOf(QDate(2004, 1, 10));
+    const int cell13 = cal->grid().cellOf(QDate(2004, 1, 13));
+    const MonthLayout l = cal->monthLayout();
+
+    QTest::mousePress(cal.get(), Qt::LeftButton, Qt::NoModifier, l.cells[cell10].center());
+    QCOMPARE(cal->date(), QDate(2004, 1, 15));
+    QCOMPARE(cal->trackedCell(), cell10);
+    // The silver box follows the pointer over the days.
+    QTest::mouseMove(cal.get(), l.cells[cell13].center());
+    QCOMPARE(cal->trackedCell(), cell13);
+    const QImage held = cal->grab().toImage();
+    QCOMPARE(colourAt(held, l.cells[cell13].topLeft() + QPoint(1, 1)), kSilver);
+    QCOMPARE(colourAt(held, l.cells[cell10].topLeft() + QPoint(1, 1)), kBlack);
+    QCOMPARE(colourAt(held, centreOf(*cal, QDate(2004, 1, 15)) - QPoint(8, 0)), kBlack);
+    QCOMPARE(changed.count(), 0);
+    // Off the days it stays on the last one.
+    QTest::mouseMove(cal.get(), l.weekdayCells[0].center());
+    QCOMPARE(cal->trackedCell(), cell13);
+    QTest::mouseRelease(cal.get(), Qt::LeftButton, Qt::NoModifier, l.weekdayCells[0].center());
+    QCOMPARE(cal->date(), QDate(2004, 1, 13));
+    QCOMPARE(cal->trackedCell(), -1);
+    QCOMPARE(changed.count(), 1);
 }
 
 } // namespace

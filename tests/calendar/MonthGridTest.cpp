@@ -1,8 +1,8 @@
 #include <QTest>
 
 #include "CalendarTestSupport.h"
-#include "window/MonthGrid.h"
-#include "window/MonthLayout.h"
+#include "calendar/MonthGrid.h"
+#include "calendar/MonthLayout.h"
 
 namespace obrin::test {
 

@@ -1,7 +1,7 @@
 #include <QTest>
 
 #include "CalendarTestSupport.h"
-#include "window/MonthText.h"
+#include "calendar/MonthText.h"
 
 namespace obrin::test {
 

@@ -7,7 +7,7 @@
 #include "window/RecordingErrors.h"
 #include "year/FakePorts.h"
 
-#include "window/MonthCalendar.h"
+#include "calendar/MonthCalendar.h"
 #include "window/Unit1.h"
 
 #include <QApplication>

@@ -11,7 +11,7 @@
 
 #include "app/Application.h"
 #include "app/ErrorBox.h"
-#include "window/MonthCalendar.h"
+#include "calendar/MonthCalendar.h"
 #include "window/Unit1.h"
 
 #include <QApplication>
@@ -570,7 +570,7 @@ private:
             number && *number >= kFirstShownYear && *number <= kLastYear) {
             ++withYear_;
         }
-        yearsShown_.insert(form_.Cal1->date().year());
+        yearsShown_.insert(form_.calendars()[0]->date().year());
         if (!fault.isEmpty()) {
             fail(fault);
         }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/MonthCalendar.h"
+#include "calendar/MonthCalendar.h"
 #include "window/Unit1.h"
 
 namespace obrin::testing {

@@ -2,9 +2,10 @@
 #include "RecordingErrors.h"
 #include "year/FakePorts.h"
 
+#include "calendar/MonthCalendar.h"
 #include "window/CaptionPanel.h"
+#include "window/DesignCalColors.h"
 #include "window/FormDesign.h"
-#include "window/MonthCalendar.h"
 #include "window/Unit1.h"
 
 #include <QApplication>
@@ -50,6 +51,7 @@ class Unit1Test : public QObject {
 
 private slots:
     void startsOnTodaysYearBeforeTheFirstPaint();
+    void calendarsDrawTheTodayTheYearLogicReads();
     void buildsTheDesign();
     void fontsAreTheDesignFaceAtItsHeights();
     void startsWithTheYearBoxFocusedAndSelected();
@@ -72,6 +74,20 @@ void Unit1Test::startsOnTodaysYearBeforeTheFirstPaint() {
         QVERIFY(w.showsYear(today.year()));
         QCOMPARE(w.beep.count, 0);
         QVERIFY(w.errors.messages.empty());
+    }
+}
+
+void Unit1Test::calendarsDrawTheTodayTheYearLogicReads() {
+    for (const QDate today : {QDate(2001, 1, 1), QDate(2026, 12, 15)}) {
+        Window w(today);
+        for (MonthCalendar *cal : w.form->calendars()) {
+            QCOMPARE(cal->today(), today);
+        }
+        QVERIFY(w.form->calendars()[11]->todayText().contains(QString::number(today.year())));
+        // One font, size, locale and today: the twelve share one look.
+        for (MonthCalendar *cal : w.form->calendars()) {
+            QCOMPARE(&cal->monthLayout(), &w.form->calendars()[0]->monthLayout());
+        }
     }
 }
 
@@ -98,6 +114,7 @@ void Unit1Test::buildsTheDesign() {
         QCOMPARE(cals[i]->objectName(), QStringLiteral("Cal%1").arg(i + 1));
         QCOMPARE(cals[i]->parentWidget(), f.Panel1);
         const CalColors colors = cals[i]->calColors();
+        QVERIFY(colors == design::calColors());
         QCOMPARE(colors.TextColor, QColor(192, 192, 192));
         QCOMPARE(colors.TitleBackColor, QColor(192, 192, 192));
         QCOMPARE(colors.TitleTextColor, QColor(0, 0, 128));
@@ -115,7 +132,7 @@ void Unit1Test::fontsAreTheDesignFaceAtItsHeights() {
         QWidget *widget;
         int pixels;
     } cases[] = {{w.form.get(), 12},    {w.form->Edit1, 27},  {w.form->Button1, 27},
-                 {w.form->Button2, 27}, {w.form->Panel1, 12}, {w.form->Cal7, 12}};
+                 {w.form->Button2, 27}, {w.form->Panel1, 12}, {w.form->calendars()[6], 12}};
     for (const auto &c : cases) {
         QCOMPARE(c.widget->font().pixelSize(), c.pixels);
         QCOMPARE(c.widget->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
@@ -292,8 +309,8 @@ void Unit1Test::refusedYearsBeepAndKeepTheCalendars() {
     QCOMPARE(w.beep.count, 1);
     QVERIFY(w.showsYear(2026) == false); // the current year moved, the calendars did not
     QCOMPARE(w.form->currentYear(), 1752);
-    QCOMPARE(w.form->Cal1->date(), QDate(2026, 1, 1));
-    QCOMPARE(w.form->Cal12->date(), QDate(2026, 12, 1));
+    QCOMPARE(w.form->calendars()[0]->date(), QDate(2026, 1, 1));
+    QCOMPARE(w.form->calendars()[11]->date(), QDate(2026, 12, 1));
 
     w.form->Edit1->setText(QStringLiteral("1753"));
     QCOMPARE(w.beep.count, 1);
@@ -321,12 +338,12 @@ void Unit1Test::resizingMovesThePanelOnly() {
     Window w;
     w.showActive();
     const QRect boxPlace = w.form->Edit1->geometry();
-    const QRect calPlace = w.form->Cal8->geometry();
+    const QRect calPlace = w.form->calendars()[7]->geometry();
 
     w.form->resize(1204, 433);
     QTRY_COMPARE(w.form->Panel1->geometry(), QRect(0, 136, 1202, 297));
     QCOMPARE(w.form->Edit1->geometry(), boxPlace);
-    QCOMPARE(w.form->Cal8->geometry(), calPlace);
+    QCOMPARE(w.form->calendars()[7]->geometry(), calPlace);
 
     w.form->resize(1004, 333);
     QTRY_COMPARE(w.form->Panel1->geometry(), QRect(0, 36, 1002, 297));

@@ -130,6 +130,42 @@ QString MonthTitleFormat::format(QDate month) const {
     return yearFirst_ ? year + between_ + name + after_ : name + between_ + year + after_;
 }
 
+MonthTitleFormat::Split MonthTitleFormat::split(QDate month) const {
+    if (!month.isValid()) {
+        return {};
+    }
+    const qsizetype first = yearFirst_ ? plainNumber(locale_, month.year()).size()
+                                       : monthNames_[month.month() - 1].size();
+    return {first + between_.size(), yearFirst_};
+}
+
+// Texts Qt does not translate, in the languages the program is used in; English otherwise.
+QString goToTodayText(const QLocale &locale) {
+    switch (locale.language()) {
+    case QLocale::Japanese:
+        return QStringLiteral("今日へ移動");
+    case QLocale::German:
+        return QStringLiteral("Gehe zu Heute");
+    case QLocale::French:
+        return QStringLiteral("Aller à aujourd'hui");
+    default:
+        return QStringLiteral("Go to today");
+    }
+}
+
+QString yearText(const QLocale &locale) {
+    switch (locale.language()) {
+    case QLocale::Japanese:
+        return QStringLiteral("年");
+    case QLocale::German:
+        return QStringLiteral("Jahr");
+    case QLocale::French:
+        return QStringLiteral("Année");
+    default:
+        return QStringLiteral("Year");
+    }
+}
+
 QString todayWord(const QLocale &locale) {
     switch (locale.language()) {
     case QLocale::Japanese:

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QDate>
 #include <QFont>
 #include <QList>
@@ -10,30 +9,23 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
+#include "CalColors.h"
+#include "MonthGlyphs.h"
 #include "MonthGrid.h"
 #include "MonthLayout.h"
 #include "MonthText.h"
 
+class QMenu;
 class QPainter;
 class QPixmap;
+class QSpinBox;
 
 namespace obrin {
 
-// The colours of a month calendar's parts. A colour left invalid follows the palette, the way
-// the common control's defaults follow the system colours: BackColor and MonthBackColor the
-// window colour (Base), TextColor the window text, TitleBackColor and TitleTextColor the
-// highlight pair, TrailingTextColor the placeholder (grey) text.
-struct CalColors {
-    QColor BackColor;         // around the month
-    QColor TextColor;         // days of the month
-    QColor TitleBackColor;    // behind the month title
-    QColor TitleTextColor;    // the month title
-    QColor MonthBackColor;    // behind the day grid
-    QColor TrailingTextColor; // days of the neighbouring months
-
-    friend bool operator==(const CalColors &, const CalColors &) = default;
-};
+struct MonthLook;
+class MonthLookCache;
 
 // A one-month calendar: a title with scroll arrows, weekday names, six week rows and a today
 // line. Setting its date selects that day and shows its month.
@@ -41,19 +33,27 @@ struct CalColors {
 // One painted widget rather than QCalendarWidget: twelve of these share the window at
 // 162 x 143, where the stock widget cuts weekday names and the sixth week, and stepping a year
 // must repaint all twelve at once. Everything the paint needs is laid out beforehand.
+//
+// Mouse and keys: the arrows (held, they go on scrolling), PageUp and PageDown scroll a month;
+// a day is taken when the button is let go, the selection following the pointer while it is
+// held; the arrow keys, Home and End move the selection. The month name in the title (or
+// Alt+Down) opens a menu of the months, the year (or Alt+Up) a year spin box; a right click
+// (or the menu key, or Shift+F10) offers "Go to today", as does a click on the today line.
 class MonthCalendar : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QDate date READ date WRITE setDate NOTIFY dateChanged)
 
 public:
-    // Where today's date comes from; the local clock unless a test says otherwise.
+    // Where today's date comes from; the local clock unless told otherwise.
     using Clock = std::function<QDate()>;
 
-    // A piece of text the calendar writes, with its font and the box it must fit in.
+    // A piece of text the calendar writes, with its font, the box it must fit in and the
+    // pixels a bold second strike adds to its width.
     struct TextItem {
         QString text;
         QFont font;
         QRect box;
+        int strike = 0;
     };
 
     explicit MonthCalendar(QWidget *parent = nullptr);
@@ -79,16 +79,41 @@ public:
     // Reads today from the clock again; called at every local midnight.
     void updateToday();
 
+    // Calendars given one cache share the looks they have in common. Each calendar has a cache
+    // of its own until it is given one.
+    void setLookCache(std::shared_ptr<MonthLookCache> cache);
+
     // What the calendar shows and where, in device-independent pixels.
     const MonthGrid &grid() const;
+    // Valid until the calendar's font, size, locale or today changes.
     const MonthLayout &monthLayout() const;
     QString titleText() const;
     QString todayText() const;
     QString weekdayName(int column) const;
     QList<TextItem> textItems() const;
+    // The parts of the title a click opens the month menu or the year spin box from.
+    QRect titleMonthRect() const;
+    QRect titleYearRect() const;
+    // The month menu, the "Go to today" menu and the year spin box, once they have been used.
+    QMenu *monthMenu() const { return monthMenu_; }
+    QMenu *todayMenu() const { return todayMenu_; }
+    QSpinBox *yearSpinBox() const { return yearSpin_; }
+
+    // The day the button went down on and the pointer is on now, while it is held; else -1.
+    int trackedCell() const { return trackCell_; }
+    // The arrow held down (it looks pressed while the pointer is on it): PreviousArrow,
+    // NextArrow or Nothing.
+    MonthHit::Part heldArrow() const { return heldArrow_; }
+    // How long a held arrow waits between two months.
+    static constexpr int ArrowRepeatMs = 350;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+public slots:
+    void showMonthMenu();
+    void showYearSpinBox();
+    void goToToday();
 
 signals:
     void dateChanged(QDate date);
@@ -99,43 +124,49 @@ protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct Look;       // what the font, the locale, the size and today decide
-    struct PageGlyphs; // the day numbers of the page shown, ready to draw
-    struct Caches;     // both, and the pixels painted once
-
-    // The colours actually painted: CalColors with the palette's in place of invalid ones.
-    struct Palette {
-        CalColors cal;
-        QColor footText;
-    };
+    struct Caches; // the look, the page's glyphs and the pixels painted once
 
     void applyLocale();
     void showMonthOf(QDate date);
     void applyDate(QDate date);
     void selectDate(QDate date);
     void scrollMonths(int months);
+    void showMonth(int year, int month);
     void updateAccessibleTexts();
     void resolveColors();
     void invalidateLook();
-    const Look &look() const;
-    std::shared_ptr<const Look> sharedLook() const;
-    std::shared_ptr<const Look> buildLook() const;
+    const MonthLook &look() const;
     const PageGlyphs &pageGlyphs() const;
     const QPixmap &chrome(qreal pixelRatio) const;
     void paintTop(QPainter &p) const;
     void paintFoot(QPainter &p) const;
-    void paintArrow(QPainter &p, const QRect &box, bool back, bool enabled) const;
+    void paintArrow(QPainter &p, const QRect &box, bool back, bool enabled, bool pressed) const;
     void armMidnightTimer();
     QRect cellRectOf(QDate date) const;
+    int titleWidth() const;
+    // The month's part of the title and the year's.
+    std::pair<QRect, QRect> titleFields() const;
+    int titleLeft() const;
+    void trackTo(int cell);
+    void holdArrow(MonthHit::Part arrow);
+    void repeatArrow();
+    void closeYearSpinBox();
+    void showTodayMenu(QPoint globalAt);
+    void dropMenus();
 
     QDate date_;
     CalColors colors_;
-    Palette palette_;
+    // The colours actually painted: CalColors with the palette's in place of invalid ones.
+    CalColors painted_;
     Clock clock_;
     QDate today_;
     QTimer midnight_{this};
@@ -144,8 +175,18 @@ private:
     MonthTitleFormat titleFormat_;
     MonthGrid grid_;
     QString titleText_;
+    std::shared_ptr<MonthLookCache> lookCache_;
     // Rebuilt on demand, from const functions too: a cache of what the state above gives.
     std::unique_ptr<Caches> caches_;
+
+    // What the mouse is doing; the menus, the spin box and the timer are made on first use.
+    int trackCell_ = -1;
+    MonthHit::Part heldArrow_ = MonthHit::Nothing;
+    bool pointerOnArrow_ = false;
+    QTimer *arrowRepeat_ = nullptr;
+    QMenu *monthMenu_ = nullptr;
+    QMenu *todayMenu_ = nullptr;
+    QSpinBox *yearSpin_ = nullptr;
 };
 
 } // namespace obrin

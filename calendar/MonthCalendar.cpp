@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <QFocusEvent>
 #include <QFontMetrics>
-#include <QGlyphRun>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEngine>
@@ -11,16 +11,15 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
-#include <QRawFont>
 #include <QResizeEvent>
 #include <QStaticText>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <utility>
-#include <vector>
+
+#include "MonthLook.h"
+#include "MonthLookCache.h"
 
 namespace obrin {
 
@@ -43,117 +42,20 @@ QColor todayMarkColor() {
     return QColor(255, 0, 0);
 }
 
-// Air left between a text and the sides of its box.
-constexpr int TextAir = 1;
-
-// The glyphs of `text`, shaped once with font fallback, its top left moved to `topLeft`.
-QList<QGlyphRun> layOutGlyphs(const QString &text, const QFont &font, QPointF topLeft) {
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    if (line.isValid()) {
-        line.setLineWidth(std::numeric_limits<int>::max() / 2);
+// Draws a prepared text, twice when it is bold.
+void drawStrikes(QPainter &p, QPointF at, const QStaticText &text, int strike) {
+    p.drawStaticText(at, text);
+    if (strike > 0) {
+        p.drawStaticText(at + QPointF(strike, 0), text);
     }
-    layout.endLayout();
-    QList<QGlyphRun> runs = layout.glyphRuns();
-    for (QGlyphRun &run : runs) {
-        QList<QPointF> positions = run.positions();
-        for (QPointF &position : positions) {
-            position += topLeft;
-        }
-        run.setPositions(positions);
-    }
-    return runs;
 }
-
-// Glyphs from many texts joined into one run per font.
-class GlyphGatherer {
-public:
-    void add(const QList<QGlyphRun> &runs, QPointF offset) {
-        for (const QGlyphRun &run : runs) {
-            Piece &piece = pieceFor(run.rawFont());
-            piece.indexes += run.glyphIndexes();
-            for (QPointF position : run.positions()) {
-                piece.positions.append(position + offset);
-            }
-        }
-    }
-
-    QList<QGlyphRun> runs() const {
-        QList<QGlyphRun> result;
-        for (const Piece &piece : pieces_) {
-            QGlyphRun run;
-            run.setRawFont(piece.font);
-            run.setGlyphIndexes(piece.indexes);
-            run.setPositions(piece.positions);
-            result.append(run);
-        }
-        return result;
-    }
-
-private:
-    struct Piece {
-        QRawFont font;
-        QList<quint32> indexes;
-        QList<QPointF> positions;
-    };
-
-    Piece &pieceFor(const QRawFont &font) {
-        for (Piece &piece : pieces_) {
-            if (piece.font == font) {
-                return piece;
-            }
-        }
-        pieces_.append({font, {}, {}});
-        return pieces_.back();
-    }
-
-    QList<Piece> pieces_;
-};
 
 } // namespace
 
-// Everything that depends on the font, the locale, the size and today, but not on the month:
-// rebuilt when one of those changes, read by every paint.
-struct MonthCalendar::Look {
-    MonthMetrics metrics;
-    MonthLayout layout;
-    QFont font;
-    QFont titleFont;
-    std::array<QString, 7> weekdayNames;
-    QList<QGlyphRun> weekdayGlyphs; // the seven names in their places
-    std::array<QString, 31> dayNumbers;
-    // The glyphs of each day number, from the number's top left, kept as plain values so that
-    // gathering a page is only copying numbers.
-    struct Glyph {
-        int font; // in dayFonts
-        quint32 index;
-        QPointF position;
-    };
-    std::vector<QRawFont> dayFonts;
-    std::array<std::vector<Glyph>, 31> dayGlyphs;
-    std::array<int, 31> dayWidths{};
-    int dayTextOffset = 0;   // from a cell's top to its text's
-    int titleTextOffset = 0; // from the band's top to the title's
-    QString todayText;
-    QFont todayFont;
-    QStaticText todayStaticText;
-    QPoint todayPosition;
-    QRect todayBox;
-    bool todayMark = true;
-};
-
-// The day numbers of the page shown, gathered by ink, so that a paint draws them with a few
-// glyph runs rather than 42 texts: the days are most of what a year step paints.
-struct MonthCalendar::PageGlyphs {
-    enum Ink { MonthInk, TrailingInk, SelectedInk, InkCount };
-    std::array<QList<QGlyphRun>, InkCount> runs;
-};
-
 struct MonthCalendar::Caches {
-    // Twelve calendars of one window share one font, size, locale and today, so they share
-    // one Look too: building it is most of what a calendar costs at start-up.
-    std::shared_ptr<const Look> look;
+    std::shared_ptr<const MonthLook> look;
+    bool lookStale = false; // something it was built from may have changed
+    QSize lookSize;         // the size it was built for
     PageGlyphs page;
     bool pageValid = false;
     // What a year step leaves alone, above and below the week rows, painted once: the title
@@ -164,7 +66,8 @@ struct MonthCalendar::Caches {
 };
 
 MonthCalendar::MonthCalendar(QWidget *parent)
-    : QWidget(parent), clock_(localToday), caches_(std::make_unique<Caches>()) {
+    : QWidget(parent), clock_(localToday), lookCache_(std::make_shared<MonthLookCache>()),
+      caches_(std::make_unique<Caches>()) {
     // The calendars are no tab stops; a click gives one the keys.
     setFocusPolicy(Qt::ClickFocus);
     // Every pixel is painted, so Qt need not clear the background first.
@@ -241,6 +144,11 @@ void MonthCalendar::updateToday() {
     armMidnightTimer();
 }
 
+void MonthCalendar::setLookCache(std::shared_ptr<MonthLookCache> cache) {
+    lookCache_ = cache ? std::move(cache) : std::make_shared<MonthLookCache>();
+    invalidateLook();
+}
+
 const MonthGrid &MonthCalendar::grid() const {
     return grid_;
 }
@@ -259,17 +167,50 @@ QString MonthCalendar::weekdayName(int column) const {
 }
 
 QList<MonthCalendar::TextItem> MonthCalendar::textItems() const {
-    const Look &l = look();
+    const MonthLook &l = look();
     QList<TextItem> items;
-    items.append({titleText_, l.titleFont, l.layout.titleTextRect});
+    items.append({titleText_, l.font, l.layout.titleTextRect, l.titleStrike});
     for (int c = 0; c < MonthGrid::Columns; ++c) {
         items.append({l.weekdayNames[c], l.font, l.layout.weekdayCells[c]});
     }
     for (int day = 1; day <= 31; ++day) {
-        items.append({l.dayNumbers[day - 1], l.font, l.layout.cells.front()});
+        items.append({l.days.texts[day - 1], l.font, l.layout.cells.front()});
     }
-    items.append({l.todayText, l.todayFont, l.todayBox});
+    items.append({l.todayText, l.font, l.todayBox, l.todayStrike});
     return items;
+}
+
+int MonthCalendar::titleWidth() const {
+    // The prepared title knows its size; measuring the text again would shape it again.
+    const MonthLook &l = look();
+    return static_cast<int>(caches_->title.size().width()) + l.titleStrike;
+}
+
+int MonthCalendar::titleLeft() const {
+    const QRect box = look().layout.titleTextRect;
+    return box.left() + (box.width() - titleWidth()) / 2;
+}
+
+std::pair<QRect, QRect> MonthCalendar::titleFields() const {
+    // The title split where its second field starts, each part as high as the band: the first
+    // part holds the first field and what parts it from the second ("December ", "2026年").
+    const MonthTitleFormat::Split split = titleFormat_.split(grid_.month());
+    const QRect band = look().layout.titleTextRect;
+    const int left = titleLeft();
+    const int middle =
+        left + QFontMetrics(font()).horizontalAdvance(titleText_.left(split.secondAt));
+    const int right = left + titleWidth();
+    const QRect first(left, band.top(), middle - left, band.height());
+    const QRect second(middle, band.top(), right - middle, band.height());
+    return split.yearFirst ? std::pair(second, first) : std::pair(first, second);
+}
+
+QRect MonthCalendar::titleMonthRect() const {
+    return titleFields().first;
+}
+
+QRect MonthCalendar::titleYearRect() const {
+    return titleFields().second;
 }
 
 QSize MonthCalendar::sizeHint() const {
@@ -287,6 +228,7 @@ void MonthCalendar::applyLocale() {
     showMonthOf(date_);
     updateAccessibleTexts();
     invalidateLook();
+    dropMenus();
 }
 
 void MonthCalendar::showMonthOf(QDate date) {
@@ -310,7 +252,7 @@ void MonthCalendar::applyDate(QDate date) {
     caches_->pageValid = false;
     showMonthOf(date);
     if (!isVisible()) {
-        // Nothing to repaint yet, and no Look to build before the final size is known.
+        // Nothing to repaint yet, and no look to build before the final size is known.
     } else if (grid_.month() == oldMonth) {
         // Only the old and the new selection change within a page.
         update(cellRectOf(oldDate));
@@ -341,6 +283,21 @@ void MonthCalendar::scrollMonths(int months) {
     selectDate(date_.addMonths(months));
 }
 
+void MonthCalendar::showMonth(int year, int month) {
+    // The selected day keeps its number, or the month's last day when the month is shorter.
+    const QDate first(year, month, 1);
+    if (!first.isValid()) {
+        return;
+    }
+    selectDate(QDate(year, month, std::min(date_.day(), first.daysInMonth())));
+}
+
+void MonthCalendar::goToToday() {
+    if (isDateInRange(today_)) {
+        applyDate(today_);
+    }
+}
+
 void MonthCalendar::updateAccessibleTexts() {
     // QWidget sends NameChanged and DescriptionChanged itself; unchanged texts send nothing.
     if (accessibleName() != titleText_) {
@@ -357,7 +314,7 @@ void MonthCalendar::resolveColors() {
     auto pick = [](const QColor &set, const QColor &fallback) {
         return set.isValid() ? set : fallback;
     };
-    CalColors &c = palette_.cal;
+    CalColors &c = painted_;
     c.BackColor = pick(colors_.BackColor, p.color(QPalette::Base));
     c.TextColor = pick(colors_.TextColor, p.color(QPalette::Text));
     c.TitleBackColor = pick(colors_.TitleBackColor, p.color(QPalette::Highlight));
@@ -365,208 +322,44 @@ void MonthCalendar::resolveColors() {
     c.MonthBackColor = pick(colors_.MonthBackColor, p.color(QPalette::Base));
     c.TrailingTextColor = pick(colors_.TrailingTextColor, p.color(QPalette::PlaceholderText));
     caches_->chromeValid = false;
-    // The today line stands on BackColor, which has no text colour of its own in the set.
-    const QColor text = p.color(QPalette::Text);
-    const bool darkBack = c.BackColor.lightness() < 128;
-    palette_.footText = (text.lightness() < 128) != darkBack ? text
-                        : darkBack                           ? QColor(Qt::white)
-                                                             : QColor(Qt::black);
 }
 
 void MonthCalendar::invalidateLook() {
-    caches_->look.reset();
-    caches_->pageValid = false;
-    caches_->chromeValid = false;
+    // The look in use stays until the next is fetched: when nothing it depends on has really
+    // changed (a font set again to the same), the cache gives it back instead of building one.
+    caches_->lookStale = true;
 }
 
-const MonthCalendar::Look &MonthCalendar::look() const {
-    if (!caches_->look) {
-        caches_->look = sharedLook();
-        caches_->title.prepare(QTransform(), caches_->look->titleFont);
+const MonthLook &MonthCalendar::look() const {
+    // A hidden widget hears of a new size only when it is shown; the look must fit it before.
+    if (!caches_->look || caches_->lookStale || caches_->lookSize != size()) {
+        auto look = lookCache_->look(font(), locale(), size(), today_);
+        caches_->lookStale = false;
+        caches_->lookSize = size();
+        if (look != caches_->look) {
+            caches_->look = std::move(look);
+            caches_->title.prepare(QTransform(), caches_->look->font);
+            caches_->pageValid = false;
+            caches_->chromeValid = false;
+        }
     }
     return *caches_->look;
 }
 
-std::shared_ptr<const MonthCalendar::Look> MonthCalendar::sharedLook() const {
-    // Plain values, not QFont or QLocale, so that nothing of Qt's outlives the application
-    // in this static.
-    struct Key {
-        QString font;
-        QSize size;
-        QString locale;
-        Qt::DayOfWeek firstDayOfWeek;
-        QDate today;
-        bool operator==(const Key &) const = default;
-    };
-    static Key lastKey;
-    static std::weak_ptr<const Look> last;
-
-    const Key key{font().key(), size(), locale().bcp47Name(), firstDayOfWeek_, today_};
-    if (auto look = last.lock(); look && key == lastKey) {
-        return look;
-    }
-    auto look = buildLook();
-    lastKey = key;
-    last = look;
-    return look;
-}
-
-std::shared_ptr<const MonthCalendar::Look> MonthCalendar::buildLook() const {
-    auto built = std::make_shared<Look>();
-    Look &l = *built;
-    const QLocale locale = this->locale();
-    l.font = font();
-    QFont bold = l.font;
-    bold.setBold(true);
-    const QFontMetrics fm(l.font);
-    const QFontMetrics boldFm(bold);
-
-    int widestDay = 0;
-    l.dayFonts.clear();
-    for (int day = 1; day <= 31; ++day) {
-        const QString text = locale.toString(day);
-        l.dayNumbers[day - 1] = text;
-        l.dayGlyphs[day - 1].clear();
-        for (const QGlyphRun &run : layOutGlyphs(text, l.font, QPointF(0, 0))) {
-            const QRawFont rawFont = run.rawFont();
-            auto font = std::find(l.dayFonts.begin(), l.dayFonts.end(), rawFont);
-            if (font == l.dayFonts.end()) {
-                font = l.dayFonts.insert(font, rawFont);
-            }
-            const QList<quint32> indexes = run.glyphIndexes();
-            const QList<QPointF> positions = run.positions();
-            for (qsizetype g = 0; g < indexes.size() && g < positions.size(); ++g) {
-                l.dayGlyphs[day - 1].push_back(
-                    {static_cast<int>(font - l.dayFonts.begin()), indexes[g], positions[g]});
-            }
-        }
-        l.dayWidths[day - 1] = fm.horizontalAdvance(text);
-        widestDay = std::max(widestDay, l.dayWidths[day - 1]);
-    }
-    // A day cell holds its number with half a line of room left for the today circle.
-    l.metrics = {fm.height(), boldFm.height(), widestDay + (fm.height() + 1) / 2};
-    l.layout = MonthLayout::compute(size(), l.metrics);
-    const MonthLayout &layout = l.layout;
-    const int cellHeight = layout.cells.front().height();
-    l.dayTextOffset = (cellHeight - fm.height()) / 2;
-
-    auto widest = [](const QFontMetrics &metrics, const auto &texts) {
-        int width = 0;
-        for (const QString &text : texts) {
-            width = std::max(width, metrics.horizontalAdvance(text));
-        }
-        return width;
-    };
-
-    // The longest names that fit the columns: "Sun", else "Su", else "S".
-    const int columnRoom = layout.weekdayCells.front().width() - 2 * TextAir;
-    for (WeekdayStyle style :
-         {WeekdayStyle::Short, WeekdayStyle::TwoLetters, WeekdayStyle::Narrow}) {
-        l.weekdayNames = weekdayNames(locale, firstDayOfWeek_, style);
-        if (widest(fm, l.weekdayNames) <= columnRoom) {
-            break;
-        }
-    }
-    GlyphGatherer weekdays;
-    for (int c = 0; c < MonthGrid::Columns; ++c) {
-        const QRect cell = layout.weekdayCells[c];
-        const QPointF topLeft(cell.left() +
-                                  (cell.width() - fm.horizontalAdvance(l.weekdayNames[c])) / 2,
-                              cell.top() + (cell.height() - fm.height()) / 2);
-        weekdays.add(layOutGlyphs(l.weekdayNames[c], l.font, topLeft), QPointF(0, 0));
-    }
-    l.weekdayGlyphs = weekdays.runs();
-
-    // Bold like the common control's title when every month of a year fits so; otherwise the
-    // plain font, so that a long month name never loses letters.
-    std::array<QString, 12> titles;
-    for (int m = 1; m <= 12; ++m) {
-        titles[m - 1] = titleFormat_.format(QDate(2000, m, 1));
-    }
-    const int titleRoom = layout.titleTextRect.width() - 2 * TextAir;
-    l.titleFont = widest(boldFm, titles) <= titleRoom ? bold : l.font;
-    l.titleTextOffset = (layout.titleRect.height() - QFontMetrics(l.titleFont).height()) / 2;
-
-    // The today line, bold after its mark if it fits; it gives up the bold, then the mark,
-    // before it gives up letters.
-    const QString line = todayLine(locale, today_);
-    const int markedRoom = layout.todayTextRect.width() - TextAir;
-    const int fullRoom = layout.todayRect.width() - 2 * TextAir;
-    l.todayText = line;
-    if (boldFm.horizontalAdvance(line) <= markedRoom) {
-        l.todayFont = bold;
-        l.todayMark = true;
-    } else if (fm.horizontalAdvance(line) <= markedRoom) {
-        l.todayFont = l.font;
-        l.todayMark = true;
-    } else if (boldFm.horizontalAdvance(line) <= fullRoom) {
-        l.todayFont = bold;
-        l.todayMark = false;
-    } else {
-        l.todayFont = l.font;
-        l.todayMark = false;
-        l.todayText = fm.elidedText(line, Qt::ElideRight, fullRoom);
-    }
-    const QFontMetrics todayFm(l.todayFont);
-    const QRect foot = layout.todayRect;
-    const int todayTop = foot.top() + (foot.height() - todayFm.height()) / 2;
-    if (l.todayMark) {
-        l.todayBox = layout.todayTextRect;
-        l.todayPosition = QPoint(l.todayBox.left(), todayTop);
-    } else {
-        l.todayBox = foot;
-        l.todayPosition = QPoint(
-            foot.left() + (foot.width() - todayFm.horizontalAdvance(l.todayText)) / 2, todayTop);
-    }
-    l.todayStaticText.setText(l.todayText);
-    l.todayStaticText.setTextFormat(Qt::PlainText);
-    l.todayStaticText.prepare(QTransform(), l.todayFont);
-    return built;
-}
-
-const MonthCalendar::PageGlyphs &MonthCalendar::pageGlyphs() const {
+const PageGlyphs &MonthCalendar::pageGlyphs() const {
+    const MonthLook &l = look();
     if (caches_->pageValid) {
         return caches_->page;
     }
-    const Look &l = look();
-    const std::size_t fonts = l.dayFonts.size();
-    std::vector<QList<quint32>> indexes(PageGlyphs::InkCount * fonts);
-    std::vector<QList<QPointF>> positions(PageGlyphs::InkCount * fonts);
-    const int selected = grid_.cellOf(date_);
+    const int selected = trackCell_ >= 0 ? trackCell_ : grid_.cellOf(date_);
+    std::array<DayInk, MonthGrid::CellCount> inks{};
     for (int cell = 0; cell < MonthGrid::CellCount; ++cell) {
-        const QRect box = l.layout.cells[cell];
-        const QDate day = grid_.dateAt(cell);
-        const int number = day.day() - 1;
-        const PageGlyphs::Ink ink = cell == selected ? PageGlyphs::SelectedInk
-                                    : grid_.isTrailing(cell) || !isDateInRange(day)
-                                        ? PageGlyphs::TrailingInk
-                                        : PageGlyphs::MonthInk;
-        const QPointF origin(box.left() + (box.width() - l.dayWidths[number]) / 2,
-                             box.top() + l.dayTextOffset);
-        for (const Look::Glyph &glyph : l.dayGlyphs[number]) {
-            const std::size_t slot = ink * fonts + glyph.font;
-            if (indexes[slot].isEmpty()) {
-                indexes[slot].reserve(2 * MonthGrid::CellCount);
-                positions[slot].reserve(2 * MonthGrid::CellCount);
-            }
-            indexes[slot].append(glyph.index);
-            positions[slot].append(origin + glyph.position);
-        }
+        inks[cell] = cell == selected ? DayInk::Selected
+                     : grid_.isTrailing(cell) || !isDateInRange(grid_.dateAt(cell))
+                         ? DayInk::Trailing
+                         : DayInk::Month;
     }
-    for (int ink = 0; ink < PageGlyphs::InkCount; ++ink) {
-        caches_->page.runs[ink].clear();
-        for (std::size_t font = 0; font < fonts; ++font) {
-            const std::size_t slot = ink * fonts + font;
-            if (indexes[slot].isEmpty()) {
-                continue;
-            }
-            QGlyphRun run;
-            run.setRawFont(l.dayFonts[font]);
-            run.setGlyphIndexes(indexes[slot]);
-            run.setPositions(positions[slot]);
-            caches_->page.runs[ink].append(run);
-        }
-    }
+    caches_->page = gatherPage(l.days, l.layout, grid_, inks, l.dayTextOffset);
     caches_->pageValid = true;
     return caches_->page;
 }
@@ -585,10 +378,10 @@ QRect MonthCalendar::cellRectOf(QDate date) const {
 }
 
 const QPixmap &MonthCalendar::chrome(qreal pixelRatio) const {
+    const MonthLayout &layout = look().layout;
     if (caches_->chromeValid && caches_->chrome.devicePixelRatio() == pixelRatio) {
         return caches_->chrome;
     }
-    const MonthLayout &layout = look().layout;
     const int top = layout.cells.front().top();
     const int gridBottom = layout.cells.back().bottom() + 1;
     const QSize size(width(), top + height() - gridBottom);
@@ -602,15 +395,22 @@ const QPixmap &MonthCalendar::chrome(qreal pixelRatio) const {
     return caches_->chrome;
 }
 
-void MonthCalendar::paintArrow(QPainter &p, const QRect &box, bool back, bool enabled) const {
-    const QPointF centre = QRectF(box).center();
-    const qreal half = box.height() / 4.0;
-    const qreal tip = back ? -half / 2 : half / 2;
-    QColor colour = palette_.cal.TitleTextColor;
+void MonthCalendar::paintArrow(QPainter &p, const QRect &box, bool back, bool enabled,
+                               bool pressed) const {
+    const CalColors &c = painted_;
+    QColor colour = c.TitleTextColor;
     if (!enabled) {
         colour.setAlpha(64);
     }
     p.save();
+    if (pressed) {
+        // Held down: the colours swap and the arrow sinks a pixel, as a pushed button does.
+        p.fillRect(box.adjusted(1, 1, -1, -1), c.TitleTextColor);
+        colour = c.TitleBackColor;
+    }
+    const QPointF centre = QRectF(box).center() + (pressed ? QPointF(1, 1) : QPointF(0, 0));
+    const qreal half = box.height() / 4.0;
+    const qreal tip = back ? -half / 2 : half / 2;
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
@@ -622,9 +422,9 @@ void MonthCalendar::paintArrow(QPainter &p, const QRect &box, bool back, bool en
 }
 
 void MonthCalendar::paintTop(QPainter &p) const {
-    const Look &l = look();
+    const MonthLook &l = look();
     const MonthLayout &layout = l.layout;
-    const CalColors &c = palette_.cal;
+    const CalColors &c = painted_;
     const int top = layout.cells.front().top();
     const QRect month = layout.monthRect;
 
@@ -637,8 +437,8 @@ void MonthCalendar::paintTop(QPainter &p) const {
     p.fillRect(QRect(month.left(), layout.titleRect.bottom() + 1, month.width(),
                      top - layout.titleRect.bottom() - 1),
                c.MonthBackColor);
-    paintArrow(p, layout.previousArrow, true, true);
-    paintArrow(p, layout.nextArrow, false, true);
+    paintArrow(p, layout.previousArrow, true, true, false);
+    paintArrow(p, layout.nextArrow, false, true, false);
 
     // Weekday names and the rule under them, in the title's colour as the common control has.
     p.setPen(c.TitleBackColor);
@@ -649,10 +449,11 @@ void MonthCalendar::paintTop(QPainter &p) const {
 }
 
 void MonthCalendar::paintFoot(QPainter &p) const {
-    const Look &l = look();
+    const MonthLook &l = look();
     const MonthLayout &layout = l.layout;
     const int gridBottom = layout.cells.back().bottom() + 1;
-    p.fillRect(QRect(0, gridBottom, width(), height() - gridBottom), palette_.cal.BackColor);
+    p.fillRect(QRect(0, gridBottom, width(), height() - gridBottom), painted_.BackColor);
+    p.fillRect(layout.todayRect, painted_.MonthBackColor);
     if (l.todayMark) {
         p.save();
         p.setRenderHint(QPainter::Antialiasing, true);
@@ -661,15 +462,16 @@ void MonthCalendar::paintFoot(QPainter &p) const {
         p.drawEllipse(QRectF(layout.todayMarkRect).adjusted(3.5, 1.5, -3.5, -1.5));
         p.restore();
     }
-    p.setFont(l.todayFont);
-    p.setPen(palette_.footText);
-    p.drawStaticText(l.todayPosition, l.todayStaticText);
+    p.setFont(l.font);
+    // The today line stands on the month's colours, as in the common control.
+    p.setPen(painted_.TextColor);
+    drawStrikes(p, l.todayPosition, l.todayStaticText, l.todayStrike);
 }
 
 void MonthCalendar::paintEvent(QPaintEvent *) {
-    const Look &l = look();
+    const MonthLook &l = look();
     const MonthLayout &layout = l.layout;
-    const CalColors &c = palette_.cal;
+    const CalColors &c = painted_;
     QPainter p(this);
 
     // The chrome at the pixel ratio painted to, which render() into an image may change.
@@ -689,36 +491,36 @@ void MonthCalendar::paintEvent(QPaintEvent *) {
     p.fillRect(QRect(month.right() + 1, top, width() - month.right() - 1, rows), c.BackColor);
     p.fillRect(QRect(month.left(), top, month.width(), rows), c.MonthBackColor);
 
-    // The arrows stay in the chrome; only at the ends of the range does one look disabled.
+    // The arrows stay in the chrome; only at the ends of the range does one look disabled,
+    // and only while it is held with the pointer on it does one look pressed.
     const bool canGoBack = grid_.month() > firstOfMonth(minimumDate());
     const bool canGoOn = grid_.month() < firstOfMonth(maximumDate());
-    if (!canGoBack) {
+    const bool backPressed = heldArrow_ == MonthHit::PreviousArrow && pointerOnArrow_;
+    const bool onPressed = heldArrow_ == MonthHit::NextArrow && pointerOnArrow_;
+    if (!canGoBack || backPressed) {
         p.fillRect(layout.previousArrow, c.TitleBackColor);
-        paintArrow(p, layout.previousArrow, true, false);
+        paintArrow(p, layout.previousArrow, true, canGoBack, backPressed);
     }
-    if (!canGoOn) {
+    if (!canGoOn || onPressed) {
         p.fillRect(layout.nextArrow, c.TitleBackColor);
-        paintArrow(p, layout.nextArrow, false, false);
+        paintArrow(p, layout.nextArrow, false, canGoOn, onPressed);
     }
 
-    p.setFont(l.titleFont);
+    p.setFont(l.font);
     p.setPen(c.TitleTextColor);
-    const QRect titleBox = layout.titleTextRect;
-    const int titleWidth = static_cast<int>(caches_->title.size().width());
-    p.drawStaticText(titleBox.left() + (titleBox.width() - titleWidth) / 2,
-                     titleBox.top() + l.titleTextOffset, caches_->title);
+    drawStrikes(p, QPointF(titleLeft(), layout.titleTextRect.top() + l.titleTextOffset),
+                caches_->title, l.titleStrike);
 
     // The days.
-    const int selected = grid_.cellOf(date_);
+    const int selected = trackCell_ >= 0 ? trackCell_ : grid_.cellOf(date_);
     if (selected >= 0) {
         p.fillRect(layout.cells[selected], c.TitleBackColor);
     }
     const PageGlyphs &days = pageGlyphs();
-    const std::array<QColor, PageGlyphs::InkCount> inks{c.TextColor, c.TrailingTextColor,
-                                                        c.MonthBackColor};
-    for (int ink = 0; ink < PageGlyphs::InkCount; ++ink) {
+    const std::array<QColor, DayInkCount> inks{c.TextColor, c.TrailingTextColor, c.MonthBackColor};
+    for (int ink = 0; ink < DayInkCount; ++ink) {
         p.setPen(inks[ink]);
-        for (const QGlyphRun &run : days.runs[ink]) {
+        for (const QGlyphRun &run : days[ink]) {
             p.drawGlyphRun(QPointF(0, 0), run);
         }
     }
@@ -771,33 +573,95 @@ void MonthCalendar::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
 }
 
+void MonthCalendar::trackTo(int cell) {
+    if (cell == trackCell_) {
+        return;
+    }
+    const MonthLayout &layout = look().layout;
+    for (int old : {trackCell_, grid_.cellOf(date_)}) {
+        if (old >= 0) {
+            update(layout.cells[old]);
+        }
+    }
+    trackCell_ = cell;
+    caches_->pageValid = false;
+    if (cell >= 0) {
+        update(layout.cells[cell]);
+    } else if (const int selected = grid_.cellOf(date_); selected >= 0) {
+        update(layout.cells[selected]);
+    }
+}
+
+void MonthCalendar::holdArrow(MonthHit::Part arrow) {
+    if (arrow == heldArrow_) {
+        return;
+    }
+    const MonthLayout &layout = look().layout;
+    update(layout.previousArrow);
+    update(layout.nextArrow);
+    heldArrow_ = arrow;
+    pointerOnArrow_ = arrow != MonthHit::Nothing;
+    if (arrow == MonthHit::Nothing) {
+        if (arrowRepeat_) {
+            arrowRepeat_->stop();
+        }
+        return;
+    }
+    if (!arrowRepeat_) {
+        arrowRepeat_ = new QTimer(this);
+        arrowRepeat_->setInterval(ArrowRepeatMs);
+        connect(arrowRepeat_, &QTimer::timeout, this, &MonthCalendar::repeatArrow);
+    }
+    scrollMonths(arrow == MonthHit::PreviousArrow ? -1 : 1);
+    arrowRepeat_->start();
+}
+
+void MonthCalendar::repeatArrow() {
+    // A release that never came (the pointer taken by another window) lets the arrow go.
+    if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+        holdArrow(MonthHit::Nothing);
+        return;
+    }
+    // The arrow goes on only while the pointer stays on it, as a held button does.
+    if (heldArrow_ == MonthHit::Nothing || !pointerOnArrow_) {
+        return;
+    }
+    scrollMonths(heldArrow_ == MonthHit::PreviousArrow ? -1 : 1);
+}
+
 void MonthCalendar::mousePressEvent(QMouseEvent *event) {
+    if (event->button() == Qt::RightButton) {
+        closeYearSpinBox();
+        showTodayMenu(event->globalPosition().toPoint());
+        event->accept();
+        return;
+    }
     if (event->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(event);
         return;
     }
-    const MonthHit hit = look().layout.hitTest(event->position().toPoint());
+    closeYearSpinBox();
+    const QPoint point = event->position().toPoint();
+    const MonthHit hit = look().layout.hitTest(point);
     switch (hit.part) {
     case MonthHit::PreviousArrow:
-        scrollMonths(-1);
-        break;
     case MonthHit::NextArrow:
-        scrollMonths(1);
+        holdArrow(hit.part);
         break;
-    case MonthHit::Day: {
-        // A neighbouring month's day brings its month along; days beyond the range are shown
-        // but cannot be taken.
-        const QDate day = grid_.dateAt(hit.cell);
-        if (isDateInRange(day)) {
-            applyDate(day);
+    case MonthHit::Title:
+        if (titleMonthRect().contains(point)) {
+            showMonthMenu();
+        } else if (titleYearRect().contains(point)) {
+            showYearSpinBox();
         }
         break;
-    }
+    case MonthHit::Day:
+        // The day is taken when the button is let go.
+        trackTo(hit.cell);
+        break;
     case MonthHit::TodayLine:
         // As in the common control, the today line takes the calendar back to today.
-        if (isDateInRange(today_)) {
-            applyDate(today_);
-        }
+        goToToday();
         break;
     default:
         break;
@@ -805,8 +669,62 @@ void MonthCalendar::mousePressEvent(QMouseEvent *event) {
     event->accept();
 }
 
+void MonthCalendar::mouseMoveEvent(QMouseEvent *event) {
+    if (heldArrow_ != MonthHit::Nothing) {
+        const MonthHit hit = look().layout.hitTest(event->position().toPoint());
+        if (pointerOnArrow_ != (hit.part == heldArrow_)) {
+            pointerOnArrow_ = !pointerOnArrow_;
+            update(heldArrow_ == MonthHit::PreviousArrow ? look().layout.previousArrow
+                                                         : look().layout.nextArrow);
+        }
+    }
+    if (trackCell_ >= 0) {
+        // The selection follows the pointer over the days, and stays where it last was when
+        // the pointer leaves them.
+        const MonthHit hit = look().layout.hitTest(event->position().toPoint());
+        if (hit.part == MonthHit::Day) {
+            trackTo(hit.cell);
+        }
+    }
+    event->accept();
+}
+
+void MonthCalendar::mouseReleaseEvent(QMouseEvent *event) {
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    holdArrow(MonthHit::Nothing);
+    if (trackCell_ >= 0) {
+        // A neighbouring month's day brings its month along; days beyond the range are shown
+        // but cannot be taken.
+        const QDate day = grid_.dateAt(trackCell_);
+        trackTo(-1);
+        if (isDateInRange(day)) {
+            applyDate(day);
+        }
+    }
+    event->accept();
+}
+
 void MonthCalendar::keyPressEvent(QKeyEvent *event) {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::AltModifier &&
+        (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up)) {
+        if (event->key() == Qt::Key_Down) {
+            showMonthMenu();
+        } else {
+            showYearSpinBox();
+        }
+        event->accept();
+        return;
+    }
+    if (modifiers == Qt::ShiftModifier && event->key() == Qt::Key_F10) {
+        // The other key of context menus, beside the menu key.
+        showTodayMenu(mapToGlobal(cellRectOf(date_).center()));
+        event->accept();
+        return;
+    }
     if (modifiers != Qt::NoModifier) {
         QWidget::keyPressEvent(event);
         return;

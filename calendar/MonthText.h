@@ -18,6 +18,14 @@ public:
 
     QString format(QDate month) const;
 
+    // Where the two fields stand in a title: the first field with the text after it (the
+    // separator, or a unit such as 年), then the second field with its unit.
+    struct Split {
+        qsizetype secondAt = 0; // where the second field starts
+        bool yearFirst = false;
+    };
+    Split split(QDate month) const;
+
 private:
     QLocale locale_;
     bool yearFirst_ = false;
@@ -26,6 +34,11 @@ private:
     int monthWidth_ = 4; // how many M the long date format writes: 4 a name, 3 a short one
     std::array<QString, 12> monthNames_{};
 };
+
+// The one item of a calendar's context menu: "Go to today", "今日へ移動".
+QString goToTodayText(const QLocale &locale);
+// The accessible name of a calendar's year spin box: "Year", "年".
+QString yearText(const QLocale &locale);
 
 // The locale's word for "today", which Qt does not translate; English when the table lacks it.
 QString todayWord(const QLocale &locale);

@@ -1,0 +1,29 @@
+#include "MonthLookCache.h"
+
+#include <algorithm>
+
+#include "MonthLook.h"
+
+namespace obrin {
+
+MonthLookKey::MonthLookKey(const QFont &font, const QLocale &locale, QSize size, QDate today)
+    : font(font.key()), size(size), locale(locale.bcp47Name()), today(today) {}
+
+std::shared_ptr<const MonthLook> MonthLookCache::look(const QFont &font, const QLocale &locale,
+                                                      QSize size, QDate today) {
+    std::erase_if(entries_, [](const Entry &entry) { return entry.look.expired(); });
+    const MonthLookKey key(font, locale, size, today);
+    for (const Entry &entry : entries_) {
+        if (entry.key == key) {
+            if (auto found = entry.look.lock()) {
+                return found;
+            }
+        }
+    }
+    auto built = std::make_shared<const MonthLook>(font, locale, size, today);
+    ++builds_;
+    entries_.push_back({key, built});
+    return built;
+}
+
+} // namespace obrin
