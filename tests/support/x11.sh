@@ -1,24 +1,31 @@
 # Sourced by the tests that drive the real program in an X server.
 
-# Starts a private Xvfb when there is no display, exports DISPLAY, and leaves its process id in
-# $xvfb for the caller's cleanup.
-start_xvfb_if_needed() {
-    [[ -n "${DISPLAY:-}" ]] && return 0
+# Starts a private Xvfb (display number from $1 up), exports DISPLAY, and leaves its process
+# id in $xvfb for the caller's cleanup.
+start_private_xvfb() {
     local n
     for n in $(seq "${1:-90}" 149); do
         [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] || break
     done
     # -noreset: without it the server resets when its last client leaves, and a client that
-    # connects during the reset (the program, a probe) fails.
+    # connects during the reset (the program, Wine, a probe) fails.
     Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
     xvfb=$!
     export DISPLAY=":$n"
     for _ in $(seq 100); do
+        # Another server that took the number first would answer too: ours must be alive.
+        kill -0 "$xvfb" 2>/dev/null || break
         xdpyinfo >/dev/null 2>&1 && return 0
         sleep 0.1
     done
     echo "Xvfb did not start on $DISPLAY" >&2
     return 1
+}
+
+# The same when there is no display yet.
+start_xvfb_if_needed() {
+    [[ -n "${DISPLAY:-}" ]] && return 0
+    start_private_xvfb "$@"
 }
 
 # Closes window $2 of process $1 the way a window manager's close button does ($3 is the tool

@@ -31,7 +31,7 @@ trap cleanup EXIT
 
 # Always a private server: the bell count must be ours alone.
 unset DISPLAY
-source "$here/xvfb.sh"
+source "$here/../support/x11.sh"
 start_private_xvfb 110
 
 failures=0

@@ -11,6 +11,6 @@ trap cleanup EXIT
 # A Wine server left from a program run with no display would keep its display-less desktop.
 timeout 30 /usr/lib/wine/wineserver -w 2>/dev/null || true
 unset DISPLAY
-source "$here/xvfb.sh"
+source "$here/../support/x11.sh"
 start_private_xvfb 110
 "$@"
