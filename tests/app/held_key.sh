@@ -40,6 +40,13 @@ for _ in 1 2; do
     busy+=($!)
 done
 
+# Qt's bridge joins the accessibility bus once it is there, as a desktop or a screen reader
+# starts it; ask the session bus for it so that it is.
+if [[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] && command -v dbus-send >/dev/null; then
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+        >/dev/null 2>&1 || echo "no accessibility bus: the bridge stays off" >&2
+fi
+
 LANG=ja_JP.UTF-8 LC_ALL= QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$obrin" &
 app=$!
 win=$(timeout 60 xdotool search --sync --onlyvisible --pid "$app" --name '^Obrin$' | head -n 1) ||
