@@ -3,9 +3,7 @@
 // bytes that are no UTF-8, full-width and other non-ASCII digits). Each such paste beeps once,
 // comes back at once and moves nothing; a real year pasted is shown.
 
-#include "window/FormChecks.h"
-#include "window/RecordingErrors.h"
-#include "year/FakePorts.h"
+#include "window/ActiveForm.h"
 
 #include "calendar/MonthCalendar.h"
 #include "window/Unit1.h"
@@ -24,27 +22,13 @@ using namespace obrin::testing;
 
 namespace {
 
-// A paste, or anything right after it, that takes longer than this has stalled the window.
+// The longest text the year box holds (its maximum length).
 constexpr int kLongest = 32767;
 
-// One window on a fixed today, shown and active, with the whole year selected in its box as
-// it opens.
-struct Window {
-    Window() {
-        form = std::make_unique<TForm1>(beep, clock, errors);
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        active = QTest::qWaitForWindowActive(form.get());
-    }
-    bool showsYear(int year) const { return testing::showsYear(*form, year); }
+// The window with the whole year selected in its box as it opens.
+struct Window : ActiveForm {
     // Ctrl+V in the year box.
     void pasteByKeys() { QTest::keyClick(form->Edit1, Qt::Key_V, Qt::ControlModifier); }
-
-    FakeBeep beep;
-    FakeClock clock; // 15 December 2026
-    RecordingErrors errors;
-    std::unique_ptr<TForm1> form;
-    bool active = false;
 };
 
 void putTextOnClipboard(const QString &text) {

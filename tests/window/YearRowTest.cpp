@@ -1,9 +1,7 @@
 // The year row as a user meets it: every four-digit year fully visible in its box, pastes of
 // several lines, and Return on the focused "-" and "+". Run at twice the pixels too.
 
-#include "FormChecks.h"
-#include "RecordingErrors.h"
-#include "year/FakePorts.h"
+#include "ActiveForm.h"
 
 #include "window/SingleLineEdit.h"
 #include "window/Unit1.h"
@@ -28,23 +26,7 @@ using namespace obrin::testing;
 
 namespace {
 
-// One window on a fixed today (15 December 2026), shown and active, with the beep and error
-// box recorded.
-struct Window {
-    Window() {
-        form = std::make_unique<TForm1>(beep, clock, errors);
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        active = QTest::qWaitForWindowActive(form.get());
-    }
-    bool showsYear(int year) const { return testing::showsYear(*form, year); }
-
-    FakeBeep beep;
-    FakeClock clock;
-    RecordingErrors errors;
-    std::unique_ptr<TForm1> form;
-    bool active = false;
-};
+using Window = ActiveForm;
 
 // The width Qt's line edit has for its text line: the style's contents rectangle inside the
 // frame, less the text margins and the 2 pixels it keeps clear on each side of the line.
