@@ -2,7 +2,7 @@
 
 #include "MessageText.h"
 
-#include "rtl/Exceptions.h"
+#include "runtime/Exceptions.h"
 #include "year/ErrorText.h"
 
 #include <QApplication>
@@ -12,7 +12,7 @@ namespace obrin {
 
 void ErrorBox::showError(const std::exception &error) {
     QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(),
-                    QString::fromStdString(errorBoxText(rtl::messageOf(error))), QMessageBox::Ok,
+                    QString::fromStdString(errorBoxText(runtime::messageOf(error))), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setObjectName(QStringLiteral("ErrorBox"));
     // The message is shown as it is: a year box text with markup in it is no markup here.

@@ -5,7 +5,7 @@
 #include <string_view>
 
 // The main window as designed, at 96 dpi in pixels, as plain data: places, sizes, texts, fonts
-// and colours. Both front ends build their window from it (window/ with Qt, win/ with Win32),
+// and colours. Both front ends build their window from it (window/ with Qt, win32/ with Win32),
 // each scaling it to its screen's density, so the two cannot drift apart.
 namespace obrin::design {
 

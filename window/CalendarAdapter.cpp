@@ -1,7 +1,7 @@
 #include "CalendarAdapter.h"
 
 #include "calendar/MonthCalendar.h"
-#include "rtl/Exceptions.h"
+#include "runtime/Exceptions.h"
 
 #include <cmath>
 
@@ -12,17 +12,17 @@ namespace {
 constexpr qint64 kTDateEpochJulianDay = 2415019;
 } // namespace
 
-QDate CalendarAdapter::toQDate(rtl::TDate date) {
+QDate CalendarAdapter::toQDate(runtime::TDate date) {
     if (!std::isfinite(date) || std::abs(date) > 1e8) {
         return {};
     }
     return QDate::fromJulianDay(kTDateEpochJulianDay + static_cast<qint64>(std::trunc(date)));
 }
 
-void CalendarAdapter::setDate(rtl::TDate date) {
+void CalendarAdapter::setDate(runtime::TDate date) {
     const QDate day = toQDate(date);
     if (!MonthCalendar::isDateInRange(day)) {
-        throw rtl::ECommonCalendarError();
+        throw runtime::ECommonCalendarError();
     }
     calendar_.setDate(day);
 }

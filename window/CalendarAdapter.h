@@ -13,10 +13,10 @@ class CalendarAdapter final : public CalendarPort {
 public:
     explicit CalendarAdapter(MonthCalendar &calendar) : calendar_(calendar) {}
 
-    void setDate(rtl::TDate date) override;
+    void setDate(runtime::TDate date) override;
 
     // The day a TDate's whole part names (days from 30 December 1899).
-    static QDate toQDate(rtl::TDate date);
+    static QDate toQDate(runtime::TDate date);
 
 private:
     MonthCalendar &calendar_;

@@ -43,7 +43,7 @@ public:
     // Cal1 to Cal12 (their objectNames), children of Panel1: calendar N-1 shows month N.
     const std::array<MonthCalendar *, 12> &calendars() const { return calendars_; }
 
-    // Event handlers. Sender is not used. The step handlers throw rtl::EConvertError on a
+    // Event handlers. Sender is not used. The step handlers throw runtime::EConvertError on a
     // year box that holds no whole number; the bindings catch it for the error box.
     void FormCreate(QObject *Sender);
     void Edit1Change(QObject *Sender);

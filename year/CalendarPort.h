@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rtl/DateTime.h"
+#include "runtime/DateTime.h"
 
 namespace obrin {
 
@@ -10,8 +10,8 @@ public:
     virtual ~CalendarPort() = default;
 
     // Selects `date` and shows its month. A date the calendar cannot show throws
-    // rtl::ECommonCalendarError and leaves the previous date in place.
-    virtual void setDate(rtl::TDate date) = 0;
+    // runtime::ECommonCalendarError and leaves the previous date in place.
+    virtual void setDate(runtime::TDate date) = 0;
 };
 
 } // namespace obrin

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rtl/DateTime.h"
+#include "runtime/DateTime.h"
 
 namespace obrin {
 
@@ -8,13 +8,13 @@ namespace obrin {
 class ClockPort {
 public:
     virtual ~ClockPort() = default;
-    virtual rtl::TDate today() const = 0;
+    virtual runtime::TDate today() const = 0;
 };
 
 // The local clock of this machine.
 class SystemClock final : public ClockPort {
 public:
-    rtl::TDate today() const override { return rtl::Date(); }
+    runtime::TDate today() const override { return runtime::Date(); }
 };
 
 } // namespace obrin

@@ -1,7 +1,7 @@
 #include "YearLogic.h"
 
-#include "rtl/Conversions.h"
-#include "rtl/Exceptions.h"
+#include "runtime/Conversions.h"
+#include "runtime/Exceptions.h"
 
 namespace obrin {
 
@@ -18,18 +18,18 @@ void YearLogic::FormCreate() {
     std::uint16_t year = 0;
     std::uint16_t month = 0;
     std::uint16_t day = 0;
-    rtl::DecodeDate(clock_.today(), year, month, day);
+    runtime::DecodeDate(clock_.today(), year, month, day);
     currentYear_ = year;
     // Unless today's year is already in the box, this write runs ShowYear once by itself.
-    yearBox_.setText(rtl::IntToStr(year));
+    yearBox_.setText(runtime::IntToStr(year));
     ShowYear();
 }
 
 void YearLogic::ShowYear() {
     std::int32_t number = 0;
     try {
-        number = rtl::StrToInt(yearBox_.text());
-    } catch (const rtl::Exception &) {
+        number = runtime::StrToInt(yearBox_.text());
+    } catch (const runtime::Exception &) {
         beeper_.beep();
         return;
     }
@@ -38,7 +38,7 @@ void YearLogic::ShowYear() {
     if (number > kHighestYear) {
         currentYear_ = kHighestYear;
         // Runs ShowYear again, nested, for "9999"; this run then sets the same dates.
-        yearBox_.setText(rtl::IntToStr(kHighestYear));
+        yearBox_.setText(runtime::IntToStr(kHighestYear));
     } else {
         currentYear_ = static_cast<std::uint16_t>(number);
     }
@@ -46,10 +46,10 @@ void YearLogic::ShowYear() {
     try {
         for (std::uint16_t month = 1; month <= 12; ++month) {
             // Built right before it is written, so a failure leaves earlier months moved.
-            const rtl::TDate first = rtl::EncodeDate(currentYear_, month, 1);
+            const runtime::TDate first = runtime::EncodeDate(currentYear_, month, 1);
             calendars_[month - 1].get().setDate(first);
         }
-    } catch (const rtl::Exception &) {
+    } catch (const runtime::Exception &) {
         beeper_.beep();
     }
 }
@@ -60,16 +60,16 @@ void YearLogic::Edit1Change() {
         return;
     }
     // A text that is no number counts as a year, so that ShowYear beeps for it.
-    if (rtl::StrToIntDef(text, kLowestTypedYear) >= kLowestTypedYear) {
+    if (runtime::StrToIntDef(text, kLowestTypedYear) >= kLowestTypedYear) {
         ShowYear();
     }
 }
 
 void YearLogic::step(std::uint32_t delta) {
-    const std::int32_t number = rtl::StrToInt(yearBox_.text());
+    const std::int32_t number = runtime::StrToInt(yearBox_.text());
     // Wraps around the 32-bit range in unsigned arithmetic: signed overflow is undefined.
     const auto stepped = static_cast<std::int32_t>(static_cast<std::uint32_t>(number) + delta);
-    yearBox_.setText(rtl::IntToStr(stepped));
+    yearBox_.setText(runtime::IntToStr(stepped));
 }
 
 void YearLogic::Button1Click() {

@@ -40,7 +40,7 @@ public:
     void Edit1Change();
 
     // "-" and "+": one year back or on, wrapping around the 32-bit range. A box that holds
-    // no whole number throws rtl::EConvertError before anything is written.
+    // no whole number throws runtime::EConvertError before anything is written.
     void Button1Click();
     void Button2Click();
 

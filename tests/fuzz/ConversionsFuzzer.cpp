@@ -5,8 +5,8 @@
 #include "ReferenceNumbers.h"
 #include "Report.h"
 
-#include "rtl/Conversions.h"
-#include "rtl/Exceptions.h"
+#include "runtime/Conversions.h"
+#include "runtime/Exceptions.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -22,7 +22,7 @@ using obrin::fuzz::printable;
 using obrin::fuzz::referenceIntToStr;
 using obrin::fuzz::referenceNoNumberMessage;
 using obrin::fuzz::referenceStrToInt;
-namespace rtl = obrin::rtl;
+namespace runtime = obrin::runtime;
 
 [[noreturn]] void fail(const char *what, std::string_view text, const std::string &detail) {
     obrin::fuzz::fail(std::string(what) + "\n  text: '" + printable(text) + "'\n  " + detail);
@@ -39,8 +39,8 @@ struct Outcome {
 Outcome runStrToInt(std::string_view text) {
     Outcome out;
     try {
-        out.value = rtl::StrToInt(text);
-    } catch (const rtl::EConvertError &e) {
+        out.value = runtime::StrToInt(text);
+    } catch (const runtime::EConvertError &e) {
         out.threw = true;
         out.message = e.message();
         // what() is a C string: it can only hold the message up to a NUL of the text.
@@ -93,7 +93,7 @@ void checkStrToInt(std::string_view text) {
                                       std::numeric_limits<std::int32_t>::max(),
                                       derived};
     for (const std::int32_t fallback : fallbacks) {
-        const std::int32_t got = rtl::StrToIntDef(text, fallback);
+        const std::int32_t got = runtime::StrToIntDef(text, fallback);
         const std::int32_t want = expected.value_or(fallback);
         if (got != want) {
             fail("StrToIntDef wrong", text,
@@ -106,7 +106,7 @@ void checkStrToInt(std::string_view text) {
 // IntToStr must write the reference's decimal text, and both it and the "$" form must read
 // back to the same number.
 void checkRoundTrip(std::int32_t value) {
-    const std::string text = rtl::IntToStr(value);
+    const std::string text = runtime::IntToStr(value);
     const std::string want = referenceIntToStr(value);
     if (text != want) {
         fail("IntToStr wrong", text, "for " + want);

@@ -25,7 +25,7 @@
 #include "Report.h"
 #include "YearModel.h"
 
-#include "rtl/Exceptions.h"
+#include "runtime/Exceptions.h"
 #include "tests/year/FakePorts.h"
 #include "year/KeyCodes.h"
 #include "year/YearLogic.h"
@@ -254,7 +254,7 @@ private:
         bool threw = false;
         try {
             handler();
-        } catch (const rtl::EConvertError &e) {
+        } catch (const runtime::EConvertError &e) {
             threw = true;
             if (!mustThrow) {
                 report(std::string("EConvertError from a whole number: ") + e.message());

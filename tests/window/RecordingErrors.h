@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rtl/Exceptions.h"
+#include "runtime/Exceptions.h"
 #include "window/ErrorReporter.h"
 
 #include <string>
@@ -12,7 +12,7 @@ namespace obrin::testing {
 class RecordingErrors final : public ErrorReporter {
 public:
     void showError(const std::exception &error) override {
-        messages.push_back(rtl::messageOf(error));
+        messages.push_back(runtime::messageOf(error));
     }
     std::vector<std::string> messages;
 };

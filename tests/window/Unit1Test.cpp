@@ -27,7 +27,7 @@ namespace {
 // One window on a fixed today, with the beep and error box recorded.
 struct Window {
     explicit Window(QDate today = QDate(2026, 12, 15)) {
-        clock.date = rtl::EncodeDate(std::uint16_t(today.year()), std::uint16_t(today.month()),
+        clock.date = runtime::EncodeDate(std::uint16_t(today.year()), std::uint16_t(today.month()),
                                      std::uint16_t(today.day()));
         form = std::make_unique<TForm1>(beep, clock, errors);
     }

@@ -1,7 +1,7 @@
 // The Windows TForm1 in its own process under Wine: what the end-to-end test cannot read from
 // outside (fonts, styles, the panel's anchoring, scaling to another dpi) and the bindings from
 // the controls' notifications to the year logic.
-#include "win/Unit1.h"
+#include "win32/Unit1.h"
 #include "year/FakePorts.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 
 #include <string>
 
-namespace obrin::win {
+namespace obrin::win32 {
 namespace {
 
 using obrin::testing::FakeBeep;
@@ -206,4 +206,4 @@ TEST_F(Unit1, ACalendarThatRefusesItsDateBeeps) {
 }
 
 } // namespace
-} // namespace obrin::win
+} // namespace obrin::win32

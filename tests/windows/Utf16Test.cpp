@@ -1,8 +1,8 @@
-#include "win/Utf16.h"
+#include "win32/Utf16.h"
 
 #include <gtest/gtest.h>
 
-namespace obrin::win {
+namespace obrin::win32 {
 namespace {
 
 struct Case {
@@ -35,4 +35,4 @@ TEST(Utf16Text, BrokenInputIsReplacedNotCut) {
 }
 
 } // namespace
-} // namespace obrin::win
+} // namespace obrin::win32

@@ -3,8 +3,8 @@
 // Small recording stand-ins for what the year logic drives, so tests can assert what a user
 // would see: the box's text, each calendar's date and the beeps.
 
-#include "rtl/DateTime.h"
-#include "rtl/Exceptions.h"
+#include "runtime/DateTime.h"
+#include "runtime/Exceptions.h"
 #include "year/BeepPort.h"
 #include "year/CalendarPort.h"
 #include "year/ClockPort.h"
@@ -43,23 +43,23 @@ private:
 // Refuses dates below `lowest`, like a real calendar with a limited range.
 class FakeCalendar final : public CalendarPort {
 public:
-    void setDate(rtl::TDate date) override {
+    void setDate(runtime::TDate date) override {
         if (date < lowest) {
-            throw rtl::ECommonCalendarError();
+            throw runtime::ECommonCalendarError();
         }
         this->date = date;
         ++sets;
     }
 
-    rtl::TDate date = -1e9; // a design-time value no test expects
-    rtl::TDate lowest = -1e9;
+    runtime::TDate date = -1e9; // a design-time value no test expects
+    runtime::TDate lowest = -1e9;
     int sets = 0;
 };
 
 class FakeClock final : public ClockPort {
 public:
-    rtl::TDate today() const override { return date; }
-    rtl::TDate date = rtl::EncodeDate(2026, 12, 15);
+    runtime::TDate today() const override { return date; }
+    runtime::TDate date = runtime::EncodeDate(2026, 12, 15);
 };
 
 class FakeBeep final : public BeepPort {

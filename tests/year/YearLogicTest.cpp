@@ -1,6 +1,6 @@
 #include "FakePorts.h"
 
-#include "rtl/Exceptions.h"
+#include "runtime/Exceptions.h"
 #include "year/YearLogic.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ protected:
 
     // Starts the window on `year` and forgets what start-up recorded.
     void startOn(std::uint16_t year) {
-        clock.date = rtl::EncodeDate(year, 6, 15);
+        clock.date = runtime::EncodeDate(year, 6, 15);
         logic.FormCreate();
         forget();
     }
@@ -43,7 +43,7 @@ protected:
     void expectShows(std::uint16_t year) {
         EXPECT_EQ(logic.currentYear(), year);
         for (std::uint16_t m = 1; m <= 12; ++m) {
-            EXPECT_EQ(cals[m - 1].date, rtl::EncodeDate(year, m, 1)) << "Cal" << m;
+            EXPECT_EQ(cals[m - 1].date, runtime::EncodeDate(year, m, 1)) << "Cal" << m;
         }
     }
     int totalSets() const {
@@ -75,7 +75,7 @@ TEST_F(YearLogicTest, StartUpShowsTodaysYearOnceOrTwice) {
         FakeBeep startBeep;
         YearLogic start{startBox, refs(startCals), clock, startBeep};
         startBox.onChange = [&] { start.Edit1Change(); };
-        clock.date = rtl::EncodeDate(c.year, 3, 31);
+        clock.date = runtime::EncodeDate(c.year, 3, 31);
 
         start.FormCreate();
 
@@ -83,7 +83,7 @@ TEST_F(YearLogicTest, StartUpShowsTodaysYearOnceOrTwice) {
         EXPECT_EQ(start.currentYear(), c.year);
         EXPECT_EQ(startBeep.count, 0);
         for (std::uint16_t m = 1; m <= 12; ++m) {
-            EXPECT_EQ(startCals[m - 1].date, rtl::EncodeDate(c.year, m, 1));
+            EXPECT_EQ(startCals[m - 1].date, runtime::EncodeDate(c.year, m, 1));
             EXPECT_EQ(startCals[m - 1].sets, c.showYearRuns);
         }
     }
@@ -215,7 +215,7 @@ TEST_F(YearLogicTest, StepOnTextThatIsNoNumberThrowsAndWritesNothing) {
             try {
                 (logic.*handler)();
                 ADD_FAILURE() << "no error";
-            } catch (const rtl::EConvertError &e) {
+            } catch (const runtime::EConvertError &e) {
                 EXPECT_EQ(std::string(e.message()),
                           std::string("'") + text + "' は整数ではありません");
             }
@@ -257,7 +257,7 @@ TEST_F(YearLogicTest, StepKeyOnTextThatIsNoNumberThrowsAndKeepsTheKey) {
     startOn(2004);
     box.type("abc");
     VirtualKey key = vk::Up;
-    EXPECT_THROW(logic.Edit1KeyUp(key, ShiftState::None), rtl::EConvertError);
+    EXPECT_THROW(logic.Edit1KeyUp(key, ShiftState::None), runtime::EConvertError);
     EXPECT_EQ(key, vk::Up);
     EXPECT_EQ(box.text(), "abc");
 }
@@ -265,7 +265,7 @@ TEST_F(YearLogicTest, StepKeyOnTextThatIsNoNumberThrowsAndKeepsTheKey) {
 TEST_F(YearLogicTest, CalendarRefusingPartWayLeavesEarlierMonthsMoved) {
     startOn(2004);
     // The sixth calendar cannot show dates before 1 June 1800.
-    cals[5].lowest = rtl::EncodeDate(1800, 6, 1);
+    cals[5].lowest = runtime::EncodeDate(1800, 6, 1);
 
     box.type("1500");
 
@@ -273,19 +273,19 @@ TEST_F(YearLogicTest, CalendarRefusingPartWayLeavesEarlierMonthsMoved) {
     EXPECT_EQ(logic.currentYear(), 1500);
     for (std::uint16_t m = 1; m <= 12; ++m) {
         const std::uint16_t year = m < 6 ? 1500 : 2004;
-        EXPECT_EQ(cals[m - 1].date, rtl::EncodeDate(year, m, 1)) << "Cal" << m;
+        EXPECT_EQ(cals[m - 1].date, runtime::EncodeDate(year, m, 1)) << "Cal" << m;
     }
 }
 
 TEST_F(YearLogicTest, CalendarRefusingJanuaryChangesNoCalendar) {
     startOn(2004);
     for (auto &c : cals) {
-        c.lowest = rtl::EncodeDate(1752, 9, 14);
+        c.lowest = runtime::EncodeDate(1752, 9, 14);
     }
     box.type("1752");
     EXPECT_EQ(beep.count, 1);
     EXPECT_EQ(totalSets(), 0);
-    EXPECT_EQ(cals[0].date, rtl::EncodeDate(2004, 1, 1));
+    EXPECT_EQ(cals[0].date, runtime::EncodeDate(2004, 1, 1));
 
     box.type("1753");
     EXPECT_EQ(beep.count, 1);

@@ -1,0 +1,334 @@
+#include "Unit1.h"
+
+#include "CaptionPanel.h"
+#include "ErrorBox.h"
+#include "Scaling.h"
+#include "Utf16.h"
+#include "design/DesignTable.h"
+
+#include <commctrl.h>
+#include <uxtheme.h>
+
+#include <string_view>
+#include <system_error>
+
+namespace obrin::win32 {
+
+namespace {
+
+constexpr wchar_t kFormClass[] = L"TForm1";
+constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+constexpr DWORD kFormExStyle = 0;
+// Control ids start above IDOK and IDCANCEL, which the dialog keys Enter and Escape send.
+constexpr int kFirstControlId = 100;
+
+using CalendarField = HWND TForm1::*;
+constexpr std::array<CalendarField, 12> kCalendarFields{
+    &TForm1::Cal1, &TForm1::Cal2, &TForm1::Cal3, &TForm1::Cal4,  &TForm1::Cal5,  &TForm1::Cal6,
+    &TForm1::Cal7, &TForm1::Cal8, &TForm1::Cal9, &TForm1::Cal10, &TForm1::Cal11, &TForm1::Cal12};
+
+DWORD calendarStyle() {
+    const design::CalendarSettings &s = design::kCalendarSettings;
+    DWORD style = WS_CHILD | WS_VISIBLE;
+    style |= s.weekNumbers ? MCS_WEEKNUMBERS : 0;
+    style |= s.multiSelect ? MCS_MULTISELECT : 0;
+    style |= s.todayCircle ? 0 : MCS_NOTODAYCIRCLE;
+    style |= s.todayLine ? 0 : MCS_NOTODAY;
+    return style;
+}
+
+design::Size clientSizeOf(HWND hwnd) {
+    RECT r;
+    GetClientRect(hwnd, &r);
+    return {r.right - r.left, r.bottom - r.top};
+}
+
+void moveTo(HWND hwnd, design::Rect r) {
+    SetWindowPos(hwnd, nullptr, r.left, r.top, r.width, r.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+}
+
+} // namespace
+
+TForm1::YearBinding::YearBinding(HWND edit, const std::array<HWND, 12> &c, const ClockPort &clock,
+                                 BeepPort &beeper)
+    : yearBox(edit), calendars{CalendarAdapter(c[0]),  CalendarAdapter(c[1]),
+                               CalendarAdapter(c[2]),  CalendarAdapter(c[3]),
+                               CalendarAdapter(c[4]),  CalendarAdapter(c[5]),
+                               CalendarAdapter(c[6]),  CalendarAdapter(c[7]),
+                               CalendarAdapter(c[8]),  CalendarAdapter(c[9]),
+                               CalendarAdapter(c[10]), CalendarAdapter(c[11])},
+      logic(yearBox,
+            {calendars[0], calendars[1], calendars[2], calendars[3], calendars[4], calendars[5],
+             calendars[6], calendars[7], calendars[8], calendars[9], calendars[10], calendars[11]},
+            clock, beeper) {}
+
+void TForm1::registerClasses(HINSTANCE instance) {
+    WNDCLASSEXW cls{};
+    cls.cbSize = sizeof cls;
+    cls.lpfnWndProc = windowProc;
+    cls.hInstance = instance;
+    cls.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    cls.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+    cls.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    cls.lpszClassName = kFormClass;
+    RegisterClassExW(&cls);
+    registerPanelClass(instance);
+}
+
+TForm1::TForm1(HINSTANCE instance, BeepPort &beeper, const ClockPort &clock) {
+    const std::wstring caption = toUtf16(design::kFormCaption);
+    // The outer size is fixed once the window knows its screen's dpi (applyDesign).
+    form_ =
+        CreateWindowExW(kFormExStyle, kFormClass, caption.c_str(), kFormStyle, design::kFormPlace.x,
+                        design::kFormPlace.y, design::kFormOuterSize.width,
+                        design::kFormOuterSize.height, nullptr, nullptr, instance, this);
+    createComponents(instance);
+    applyDesign(GetDpiForWindow(form_));
+
+    year_.emplace(Edit1, calendars(), clock, beeper);
+    stepKeys_.emplace(Edit1, [this](VirtualKey &key, ShiftState shift) {
+        dispatch([&] { Edit1KeyUp(key, shift); });
+    });
+    FormCreate();
+
+    // Typing replaces the year and the step keys work at once, as when the box is tabbed to.
+    lastFocus_ = Edit1;
+    SendMessageW(Edit1, EM_SETSEL, 0, -1);
+}
+
+TForm1::~TForm1() {
+    stepKeys_.reset();
+    if (form_) {
+        SetWindowLongPtrW(form_, GWLP_USERDATA, 0);
+        DestroyWindow(form_);
+    }
+}
+
+HWND &TForm1::componentHandle(std::size_t index) {
+    static constexpr std::array<HWND TForm1::*, 4> kTopFields{&TForm1::Edit1, &TForm1::Button1,
+                                                              &TForm1::Button2, &TForm1::Panel1};
+    return index < kTopFields.size() ? this->*kTopFields[index]
+                                     : this->*kCalendarFields[index - kTopFields.size()];
+}
+
+void TForm1::createComponents(HINSTANCE instance) {
+    for (std::size_t i = 0; i < design::kComponents.size(); ++i) {
+        const design::Component &c = design::kComponents[i];
+        const std::wstring text = toUtf16(c.text);
+        HWND parent = c.parent == "Panel1" ? Panel1 : form_;
+        const auto id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + i));
+        HWND hwnd = nullptr;
+        switch (c.kind) {
+        case design::Kind::YearBox:
+            hwnd = CreateWindowExW(WS_EX_CLIENTEDGE, WC_EDITW, text.c_str(),
+                                   WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0, 0, 0,
+                                   parent, id, instance, nullptr);
+            break;
+        case design::Kind::Button:
+            hwnd = CreateWindowExW(0, WC_BUTTONW, text.c_str(),
+                                   WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0,
+                                   parent, id, instance, nullptr);
+            break;
+        case design::Kind::Panel:
+            hwnd = CreateWindowExW(0, kPanelClass, text.c_str(),
+                                   WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0, parent, id,
+                                   instance, nullptr);
+            break;
+        case design::Kind::MonthCalendar:
+            hwnd = CreateWindowExW(0, MONTHCAL_CLASSW, L"", calendarStyle(), 0, 0, 0, 0, parent, id,
+                                   instance, nullptr);
+            setUpCalendar(hwnd);
+            break;
+        }
+        componentHandle(i) = hwnd;
+    }
+
+    // Tab order is z-order among siblings: box, "+", "-", then the panel; the calendars in
+    // month order among themselves.
+    for (const std::string_view parent : {"Form1", "Panel1"}) {
+        HWND previous = HWND_TOP;
+        for (int rank = 0; rank < static_cast<int>(design::kComponents.size()); ++rank) {
+            for (std::size_t i = 0; i < design::kComponents.size(); ++i) {
+                const design::Component &c = design::kComponents[i];
+                if (c.parent == parent && c.tabOrder == rank) {
+                    SetWindowPos(componentHandle(i), previous, 0, 0, 0, 0,
+                                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+                    previous = componentHandle(i);
+                }
+            }
+        }
+    }
+}
+
+void TForm1::setUpCalendar(HWND calendar) const {
+    // Under visual styles the control draws with the theme's colours and ignores its own; a
+    // theme name that matches nothing switches the styles off for this control alone.
+    SetWindowTheme(calendar, L" ", L" ");
+    applyCalendarColours(calendar);
+    SendMessageW(calendar, MCM_SETMONTHDELTA,
+                 static_cast<WPARAM>(design::kCalendarSettings.scrollMonths), 0);
+}
+
+void TForm1::applyCalendarColours(HWND calendar) {
+    const design::CalendarColours &c = design::kCalendarColours;
+    const std::array<std::pair<int, design::Colour>, 6> colours{{
+        {MCSC_BACKGROUND, c.back},
+        {MCSC_TEXT, c.text},
+        {MCSC_TITLEBK, c.titleBack},
+        {MCSC_TITLETEXT, c.titleText},
+        {MCSC_MONTHBK, c.monthBack},
+        {MCSC_TRAILINGTEXT, c.trailingText},
+    }};
+    for (const auto &[part, colour] : colours) {
+        SendMessageW(calendar, MCM_SETCOLOR, static_cast<WPARAM>(part),
+                     static_cast<LPARAM>(toColorRef(colour)));
+    }
+}
+
+void TForm1::applyDesign(UINT dpi) {
+    dpi_ = dpi;
+    auto fonts = std::make_unique<FormFonts>(dpi);
+    const Scaling scale(dpi);
+    for (std::size_t i = 0; i < design::kComponents.size(); ++i) {
+        const design::Component &c = design::kComponents[i];
+        SendMessageW(componentHandle(i), WM_SETFONT, reinterpret_cast<WPARAM>(fonts->of(c)), FALSE);
+        moveTo(componentHandle(i), scale(c.place));
+    }
+    SendMessageW(form_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts->window()), FALSE);
+    // The old fonts go only once no control draws with them.
+    fonts_ = std::move(fonts);
+
+    // The window opens at the designed client size, whatever frame the desktop draws.
+    const design::Size client = scale(design::kFormClientSize);
+    RECT outer{0, 0, client.width, client.height};
+    AdjustWindowRectExForDpi(&outer, kFormStyle, FALSE, kFormExStyle, dpi);
+    SetWindowPos(form_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    placePanel();
+    InvalidateRect(form_, nullptr, TRUE);
+}
+
+void TForm1::placePanel() {
+    if (!Panel1) {
+        return;
+    }
+    const Scaling scale(dpi_);
+    moveTo(Panel1, design::anchoredPanelPlace(clientSizeOf(form_),
+                                              scale(design::findComponent("Panel1")->place),
+                                              scale(design::kFormClientSize)));
+}
+
+template <typename Handler> void TForm1::dispatch(Handler &&handler) {
+    try {
+        handler();
+    } catch (const std::exception &error) {
+        showErrorBox(form_, error);
+    }
+}
+
+std::array<HWND, 12> TForm1::calendars() const {
+    std::array<HWND, 12> result{};
+    for (std::size_t i = 0; i < kCalendarFields.size(); ++i) {
+        result[i] = this->*kCalendarFields[i];
+    }
+    return result;
+}
+
+void TForm1::FormCreate() {
+    year_->logic.FormCreate();
+}
+
+void TForm1::Edit1Change() {
+    year_->logic.Edit1Change();
+}
+
+void TForm1::Button1Click() {
+    year_->logic.Button1Click();
+}
+
+void TForm1::Button2Click() {
+    year_->logic.Button2Click();
+}
+
+void TForm1::Edit1KeyUp(VirtualKey &Key, ShiftState Shift) {
+    year_->logic.Edit1KeyUp(Key, Shift);
+}
+
+void TForm1::onCommand(HWND control, UINT code) {
+    // The box reports changes from the moment it exists; they count once the logic is bound.
+    if (!year_) {
+        return;
+    }
+    if (control == Edit1 && code == EN_CHANGE) {
+        dispatch([this] { Edit1Change(); });
+    } else if (control == Button1 && code == BN_CLICKED) {
+        dispatch([this] { Button1Click(); });
+    } else if (control == Button2 && code == BN_CLICKED) {
+        dispatch([this] { Button2Click(); });
+    }
+}
+
+LRESULT TForm1::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_COMMAND:
+        onCommand(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
+        return 0;
+    case WM_SIZE:
+        placePanel();
+        return 0;
+    case WM_SYSCOLORCHANGE:
+        // The common controls learn of new desktop colours only from their top-level window;
+        // the calendars' desktop colour (around the month) is then taken again.
+        for (HWND calendar : calendars()) {
+            SendMessageW(calendar, WM_SYSCOLORCHANGE, wParam, lParam);
+            applyCalendarColours(calendar);
+        }
+        return 0;
+    case WM_DPICHANGED: {
+        const auto *suggested = reinterpret_cast<const RECT *>(lParam);
+        applyDesign(HIWORD(wParam));
+        SetWindowPos(form_, nullptr, suggested->left, suggested->top,
+                     suggested->right - suggested->left, suggested->bottom - suggested->top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
+    case WM_ACTIVATE:
+        // The focus leaves with the window and comes back to the control that had it.
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            if (HWND focus = GetFocus(); focus && IsChild(form_, focus)) {
+                lastFocus_ = focus;
+            }
+        } else if (lastFocus_ && !HIWORD(wParam)) {
+            SetFocus(lastFocus_);
+        }
+        return 0;
+    case WM_SETFOCUS:
+        if (lastFocus_) {
+            SetFocus(lastFocus_);
+        }
+        return 0;
+    case WM_DESTROY:
+        form_ = nullptr;
+        PostQuitMessage(0);
+        return 0;
+    default:
+        return DefWindowProcW(form_, message, wParam, lParam);
+    }
+}
+
+LRESULT CALLBACK TForm1::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        const auto *create = reinterpret_cast<const CREATESTRUCTW *>(lParam);
+        auto *self = static_cast<TForm1 *>(create->lpCreateParams);
+        self->form_ = hwnd;
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto *self = reinterpret_cast<TForm1 *>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (!self) {
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+    return self->onMessage(message, wParam, lParam);
+}
+
+} // namespace obrin::win32
