@@ -120,8 +120,9 @@ inline constexpr std::array<Component, 16> kComponents{{
     {"Cal12", Kind::MonthCalendar, "Panel1", {840, 152, 162, 143}, "", nullptr, 11, 12},
 }};
 
-// The panel: a raised bevel one pixel wide in the window's colour, its caption centred.
+// The panel: a raised bevel one pixel wide, in the window's colour, its caption centred.
 inline constexpr int kPanelBevelWidth = 1;
+inline constexpr Colour kPanelColour = kFormColour;
 
 // How every month calendar looks: silver days on a black grid under a silver title band with
 // navy text, navy days of the neighbouring months, and the window colour around the month.

@@ -78,6 +78,7 @@ QWidget *TForm1::createComponent(const design::Component &c, QWidget *parent,
         auto *panel = new CaptionPanel(parent);
         panel->setCaption(text);
         panel->setLineWidth(design::kPanelBevelWidth);
+        panel->setBackgroundRole(design::toColorRole(design::kPanelColour.kind));
         return panel;
     }
     case design::Kind::MonthCalendar:

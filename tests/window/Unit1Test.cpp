@@ -1,6 +1,4 @@
-#include "FormChecks.h"
-#include "RecordingErrors.h"
-#include "year/FakePorts.h"
+#include "ActiveForm.h"
 
 #include "calendar/MonthCalendar.h"
 #include "window/CaptionPanel.h"
@@ -24,27 +22,7 @@ using namespace obrin;
 using namespace obrin::testing;
 
 namespace {
-
-// One window on a fixed today, with the beep and error box recorded.
-struct Window {
-    explicit Window(QDate today = QDate(2026, 12, 15)) {
-        clock.date = runtime::EncodeDate(std::uint16_t(today.year()), std::uint16_t(today.month()),
-                                         std::uint16_t(today.day()));
-        form = std::make_unique<TForm1>(beep, clock, errors);
-    }
-    void showActive() {
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
-    bool showsYear(int year) const { return testing::showsYear(*form, year); }
-
-    FakeBeep beep;
-    FakeClock clock;
-    RecordingErrors errors;
-    std::unique_ptr<TForm1> form;
-};
-
+using Window = TestForm;
 } // namespace
 
 class Unit1Test : public QObject {
@@ -163,7 +141,7 @@ void Unit1Test::fontsAreTheDesignFaceAtItsHeights() {
 
 void Unit1Test::startsWithTheYearBoxFocusedAndSelected() {
     Window w;
-    w.showActive();
+    QVERIFY(w.showActive());
     QCOMPARE(QApplication::focusWidget(), w.form->Edit1);
     QCOMPARE(w.form->Edit1->selectedText(), QStringLiteral("2026"));
 
@@ -175,7 +153,7 @@ void Unit1Test::startsWithTheYearBoxFocusedAndSelected() {
 
 void Unit1Test::typingFollowsYearsOf1000AndMore() {
     Window w;
-    w.showActive();
+    QVERIFY(w.showActive());
     QLineEdit *box = w.form->Edit1;
     box->clear(); // empty: nothing happens, no beep
     QCOMPARE(w.beep.count, 0);
@@ -213,7 +191,7 @@ void Unit1Test::typingFollowsYearsOf1000AndMore() {
 
 void Unit1Test::buttonsStepTheYear() {
     Window w;
-    w.showActive();
+    QVERIFY(w.showActive());
     QTest::mouseClick(w.form->Button2, Qt::LeftButton);
     QCOMPARE(w.form->Edit1->text(), QStringLiteral("2027"));
     QVERIFY(w.showsYear(2027));
@@ -265,7 +243,7 @@ void Unit1Test::stepKeysStepOnReleaseWhateverModifiers() {
     QFETCH(int, modifiers);
     QFETCH(QString, text);
     Window w;
-    w.showActive();
+    QVERIFY(w.showActive());
     const auto mods = Qt::KeyboardModifiers(modifiers);
 
     QTest::keyPress(w.form->Edit1, Qt::Key(key), mods);
@@ -279,7 +257,7 @@ void Unit1Test::stepKeysStepOnReleaseWhateverModifiers() {
 
 void Unit1Test::aHeldKeyStepsOnceWhenLetGo() {
     Window w;
-    w.showActive();
+    QVERIFY(w.showActive());
     auto send = [&](QEvent::Type type, bool autoRepeat) {
         QKeyEvent event(type, Qt::Key_Up, Qt::NoModifier, QString(), autoRepeat);
         QApplication::sendEvent(w.form->Edit1, &event);
@@ -296,7 +274,7 @@ void Unit1Test::aHeldKeyStepsOnceWhenLetGo() {
 
 void Unit1Test::stepErrorGoesToTheErrorBoxAndChangesNothing() {
     Window w;
-    w.showActive();
+    QVERIFY(w.showActive());
     w.form->Edit1->setText(QStringLiteral("abc"));
     QCOMPARE(w.beep.count, 1);
 
@@ -338,7 +316,7 @@ void Unit1Test::refusedYearsBeepAndKeepTheCalendars() {
 
 void Unit1Test::tabVisitsOnlyBoxPlusMinus() {
     Window w;
-    w.showActive();
+    QVERIFY(w.showActive());
     // The window's tab stops by their rank in the table, round and round from the box.
     std::vector<QWidget *> stops;
     for (const design::Component *c : design::inTabOrder(design::kFormName)) {
@@ -362,7 +340,7 @@ void Unit1Test::tabVisitsOnlyBoxPlusMinus() {
 
 void Unit1Test::resizingMovesThePanelOnly() {
     Window w;
-    w.showActive();
+    QVERIFY(w.showActive());
     const QRect boxPlace = w.form->Edit1->geometry();
     const QRect calPlace = w.form->calendars()[7]->geometry();
 
@@ -386,7 +364,7 @@ void Unit1Test::resizingMovesThePanelOnly() {
 
 void Unit1Test::scalesWithTheScreenAndClipsNothing() {
     Window w;
-    w.showActive();
+    QVERIFY(w.showActive());
     // Run at QT_SCALE_FACTOR=2 too: the design stays in device-independent pixels and the
     // picture doubles.
     const qreal ratio = w.form->devicePixelRatioF();
