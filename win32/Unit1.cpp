@@ -136,8 +136,7 @@ void TForm1::createComponents(HINSTANCE instance) {
     Button2 = handleNamed("Button2");
     Panel1 = handleNamed("Panel1");
 
-    // Tab order is z-order among siblings: each parent's components by their rank (box, "+",
-    // "-", then the panel; the calendars in month order).
+    // Tab order is z-order among siblings: each parent's components stacked by their rank.
     const auto stack = [this](std::string_view parent) {
         HWND previous = HWND_TOP;
         for (const design::Component *c : design::inTabOrder(parent)) {

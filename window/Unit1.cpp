@@ -46,7 +46,7 @@ void TForm1::createComponents(const ClockPort &clock) {
                               : findChild<QWidget *>(design::toQString(c.parent));
         QWidget *component = createComponent(c, parent, clock);
         component->setObjectName(design::toQString(c.name));
-        // No font of its own: the window's, which Qt passes on to its children.
+        // One without a font of its own keeps the window's, which Qt passes on to children.
         if (c.font) {
             component->setFont(designFont(*c.font));
         }
