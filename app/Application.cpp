@@ -11,8 +11,9 @@
 namespace obrin {
 
 void setUpApplication(QApplication &app) {
-    QApplication::setApplicationName(QStringLiteral("Obrin"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Obrin"));
+    const QString title = design::toQString(design::kApplicationTitle);
+    QApplication::setApplicationName(title);
+    QApplication::setApplicationDisplayName(title);
     QApplication::setApplicationVersion(QString::fromLatin1(version::kText));
     // Ties the window to its desktop entry, for the task bar's icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral("obrin"));
@@ -21,7 +22,7 @@ void setUpApplication(QApplication &app) {
     installFontSubstitutes();
     // The window's face for everything, the error box included; set before any widget so no
     // widget first lays out its text in a face that is then thrown away.
-    QApplication::setFont(designFont(design::kWindowFontPixels));
+    QApplication::setFont(designFont(design::kWindowFont));
 }
 
 } // namespace obrin

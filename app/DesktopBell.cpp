@@ -2,6 +2,8 @@
 
 #include "BellPolicy.h"
 
+#include "design/DesignTable.h"
+
 #include <QApplication>
 
 #include <sys/stat.h>
@@ -9,6 +11,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #ifdef OBRIN_HAVE_CANBERRA
 #include <canberra.h>
@@ -100,8 +103,10 @@ private:
         }
         error = setDriver_(context, driver == SoundDriver::PulseAudio ? "pulse" : "alsa");
         if (error == CA_SUCCESS) {
-            error = changeProps_(context, CA_PROP_APPLICATION_NAME, "Obrin", CA_PROP_APPLICATION_ID,
-                                 "obrin", CA_PROP_APPLICATION_ICON_NAME, "obrin", nullptr);
+            const std::string name(design::kApplicationTitle);
+            error = changeProps_(context, CA_PROP_APPLICATION_NAME, name.c_str(),
+                                 CA_PROP_APPLICATION_ID, "obrin", CA_PROP_APPLICATION_ICON_NAME,
+                                 "obrin", nullptr);
         }
         if (error == CA_SUCCESS) {
             error = open_(context);

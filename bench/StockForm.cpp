@@ -16,33 +16,43 @@ namespace obrin::bench {
 StockForm::StockForm(QWidget *parent) : QWidget(parent) {
     installFontSubstitutes();
     setWindowTitle(QStringLiteral("Stock calendars"));
-    setFont(designFont(design::kWindowFontPixels));
-    setBackgroundRole(QPalette::Button);
+    setFont(designFont(design::kWindowFont));
+    setBackgroundRole(design::toColorRole(design::kFormColour.kind));
     setAutoFillBackground(true);
 
-    const QFont topRowFont = designFont(design::kTopRowFontPixels);
-    Edit1 = new QLineEdit(QString::number(QDate::currentDate().year()), this);
-    Button1 = new QPushButton(QStringLiteral("-"), this);
-    Button2 = new QPushButton(QStringLiteral("+"), this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button2->setObjectName(QStringLiteral("Button2"));
-    for (QWidget *w : {static_cast<QWidget *>(Edit1), static_cast<QWidget *>(Button1),
-                       static_cast<QWidget *>(Button2)}) {
-        w->setFont(topRowFont);
+    for (const design::Component &c : design::kComponents) {
+        QWidget *parent = c.parent == design::kFormName
+                              ? this
+                              : findChild<QWidget *>(design::toQString(c.parent));
+        const QString text = design::toQString(c.text);
+        QWidget *component = nullptr;
+        switch (c.kind) {
+        case design::Kind::YearBox:
+            component = Edit1 = new QLineEdit(text, parent);
+            break;
+        case design::Kind::Button:
+            component = new QPushButton(text, parent);
+            break;
+        case design::Kind::Panel:
+            component = Panel1 = new QFrame(parent);
+            Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+            Panel1->setLineWidth(design::kPanelBevelWidth);
+            Panel1->setAutoFillBackground(true);
+            break;
+        case design::Kind::MonthCalendar:
+            component = calendars[std::size_t(c.month - 1)] = new QCalendarWidget(parent);
+            break;
+        }
+        component->setObjectName(design::toQString(c.name));
+        if (c.font) {
+            component->setFont(designFont(*c.font));
+        }
+        component->setGeometry(design::toQRect(c.place));
     }
+    Button1 = findChild<QPushButton *>(QStringLiteral("Button1"));
+    Button2 = findChild<QPushButton *>(QStringLiteral("Button2"));
+    Edit1->setText(QString::number(QDate::currentDate().year()));
 
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setAutoFillBackground(true);
-
-    for (std::size_t i = 0; i < calendars.size(); ++i) {
-        calendars[i] = new QCalendarWidget(Panel1);
-        calendars[i]->setObjectName(QStringLiteral("Cal%1").arg(i + 1));
-    }
-
-    design::applyDesignedPlaces(*this);
     resize(design::kClientSize);
 
     connect(Edit1, &QLineEdit::textChanged, this, [this] { showYear(); });

@@ -33,12 +33,7 @@ class MonthLookCache;
 // One painted widget rather than QCalendarWidget: twelve of these share the window at
 // 162 x 143, where the stock widget cuts weekday names and the sixth week, and stepping a year
 // must repaint all twelve at once. Everything the paint needs is laid out beforehand.
-//
-// Mouse and keys: the arrows (held, they go on scrolling), PageUp and PageDown scroll a month;
-// a day is taken when the button is let go, the selection following the pointer while it is
-// held; the arrow keys, Home and End move the selection. The month name in the title (or
-// Alt+Down) opens a menu of the months, the year (or Alt+Up) a year spin box; a right click
-// (or the menu key, or Shift+F10) offers "Go to today", as does a click on the today line.
+// How it answers the mouse and keys is the README's "Using it".
 class MonthCalendar : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QDate date READ date WRITE setDate NOTIFY dateChanged)

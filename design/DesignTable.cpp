@@ -10,6 +10,19 @@ const Component *findComponent(std::string_view name) {
     return it == kComponents.end() ? nullptr : &*it;
 }
 
+std::vector<const Component *> inTabOrder(std::string_view parent) {
+    std::vector<const Component *> children;
+    for (const Component &c : kComponents) {
+        if (c.parent == parent) {
+            children.push_back(&c);
+        }
+    }
+    std::stable_sort(children.begin(), children.end(), [](const Component *a, const Component *b) {
+        return a->tabOrder < b->tabOrder;
+    });
+    return children;
+}
+
 Rect anchoredPanelPlace(Size clientSize, Rect designedPanel, Size designedClient) {
     const int rightMargin = designedClient.width - designedPanel.right();
     const int bottomMargin = designedClient.height - designedPanel.bottom();

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 // The main window as designed, at 96 dpi in pixels, as plain data: places, sizes, texts, fonts
 // and colours. Both front ends build their window from it (window/ with Qt, win32/ with Win32),
@@ -71,10 +72,11 @@ inline constexpr std::uint8_t kShiftJisCharset = 128;
 inline constexpr Font kWindowFont{kFontFamily, kShiftJisCharset, -12};
 inline constexpr Font kTopRowFont{kFontFamily, kShiftJisCharset, -27};
 
-// The window: its caption, its outer place on the screen and the client area it was drawn
+// The window: its name, caption, outer place on the screen and the client area it was drawn
 // for. The outer 1012 x 359 is this client area in a frame of 4-pixel sizing borders and an
 // 18-pixel caption; a front end opens the window at the client size, whatever frame its
 // desktop draws, so that the bottom-anchored panel sits where it was designed.
+inline constexpr std::string_view kFormName = "Form1";
 inline constexpr std::string_view kFormCaption = "Obrin";
 // The application's title, which its message boxes are captioned with.
 inline constexpr std::string_view kApplicationTitle = "Obrin";
@@ -86,11 +88,11 @@ inline constexpr Colour kFormColour = kButtonFaceColour;
 enum class Kind : std::uint8_t { YearBox, Button, Panel, MonthCalendar };
 
 // One component. `tabOrder` ranks it among its siblings; only the year box and the buttons
-// are tab stops. `font` is null for the window's own font.
+// are tab stops (isTabStop). `font` is null for the window's own font.
 struct Component {
     std::string_view name;
     Kind kind;
-    std::string_view parent; // "Form1" or "Panel1"
+    std::string_view parent; // kFormName, or the name of the component that holds it
     Rect place;              // relative to the parent's client area
     std::string_view text;   // caption or text, UTF-8
     const Font *font;
@@ -100,10 +102,10 @@ struct Component {
 
 // Every component, in the order the window creates them.
 inline constexpr std::array<Component, 16> kComponents{{
-    {"Edit1", Kind::YearBox, "Form1", {88, 0, 69, 35}, "2001", &kTopRowFont, 0, 0},
-    {"Button1", Kind::Button, "Form1", {44, 0, 45, 33}, "-", &kTopRowFont, 2, 0},
-    {"Button2", Kind::Button, "Form1", {156, 0, 45, 33}, "+", &kTopRowFont, 1, 0},
-    {"Panel1", Kind::Panel, "Form1", {0, 36, 1002, 297}, "Panel1", nullptr, 3, 0},
+    {"Edit1", Kind::YearBox, kFormName, {88, 0, 69, 35}, "2001", &kTopRowFont, 0, 0},
+    {"Button1", Kind::Button, kFormName, {44, 0, 45, 33}, "-", &kTopRowFont, 2, 0},
+    {"Button2", Kind::Button, kFormName, {156, 0, 45, 33}, "+", &kTopRowFont, 1, 0},
+    {"Panel1", Kind::Panel, kFormName, {0, 36, 1002, 297}, "Panel1", nullptr, 3, 0},
     {"Cal1", Kind::MonthCalendar, "Panel1", {1, 1, 162, 143}, "", nullptr, 0, 1},
     {"Cal2", Kind::MonthCalendar, "Panel1", {168, 1, 162, 143}, "", nullptr, 1, 2},
     {"Cal3", Kind::MonthCalendar, "Panel1", {336, 1, 162, 143}, "", nullptr, 2, 3},
@@ -118,8 +120,9 @@ inline constexpr std::array<Component, 16> kComponents{{
     {"Cal12", Kind::MonthCalendar, "Panel1", {840, 152, 162, 143}, "", nullptr, 11, 12},
 }};
 
-// The panel: a raised bevel one pixel wide in the window's colour, its caption centred.
+// The panel: a raised bevel one pixel wide, in the window's colour, its caption centred.
 inline constexpr int kPanelBevelWidth = 1;
+inline constexpr Colour kPanelColour = kFormColour;
 
 // How every month calendar looks: silver days on a black grid under a silver title band with
 // navy text, navy days of the neighbouring months, and the window colour around the month.
@@ -147,6 +150,14 @@ inline constexpr CalendarSettings kCalendarSettings{false, false, true, true, 1}
 
 // The component of that name; null for an unknown one.
 const Component *findComponent(std::string_view name);
+
+// Whether Tab and Shift+Tab stop at a component of this kind.
+constexpr bool isTabStop(Kind kind) {
+    return kind == Kind::YearBox || kind == Kind::Button;
+}
+
+// The components held by `parent` (kFormName or a component's name), by their tab order.
+std::vector<const Component *> inTabOrder(std::string_view parent);
 
 // Panel1 is anchored to the window's left, right and bottom edges, not to its top: it keeps
 // its left edge, its distances to the right and bottom edges and its height, so a taller

@@ -1,5 +1,6 @@
 #include "CaptionPanel.h"
 
+#include "Scaling.h"
 #include "design/DesignTable.h"
 
 #include <string>
@@ -62,7 +63,8 @@ void registerPanelClass(HINSTANCE instance) {
     cls.lpfnWndProc = panelProc;
     cls.hInstance = instance;
     cls.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    cls.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    cls.hbrBackground = reinterpret_cast<HBRUSH>(
+        static_cast<INT_PTR>(sysColorIndex(design::kPanelColour.kind) + 1));
     cls.lpszClassName = kPanelClass;
     RegisterClassExW(&cls);
 }

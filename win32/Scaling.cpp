@@ -2,19 +2,24 @@
 
 namespace obrin::win32 {
 
-COLORREF toColorRef(design::Colour colour) {
+int sysColorIndex(design::Colour::Kind desktopColour) {
     using Kind = design::Colour::Kind;
-    switch (colour.kind) {
+    switch (desktopColour) {
     case Kind::Window:
-        return GetSysColor(COLOR_WINDOW);
+        return COLOR_WINDOW;
     case Kind::WindowText:
-        return GetSysColor(COLOR_WINDOWTEXT);
+        return COLOR_WINDOWTEXT;
     case Kind::ButtonFace:
-        return GetSysColor(COLOR_BTNFACE);
+        return COLOR_BTNFACE;
     case Kind::Rgb:
         break;
     }
-    return RGB(colour.red, colour.green, colour.blue);
+    return -1;
+}
+
+COLORREF toColorRef(design::Colour colour) {
+    return colour.kind == design::Colour::Kind::Rgb ? RGB(colour.red, colour.green, colour.blue)
+                                                    : GetSysColor(sysColorIndex(colour.kind));
 }
 
 } // namespace obrin::win32

@@ -1,10 +1,11 @@
 #include "Unit1.h"
 
+#include "CalendarAdapter.h"
 #include "CaptionPanel.h"
 #include "ErrorBox.h"
 #include "Scaling.h"
 #include "Utf16.h"
-#include "design/DesignTable.h"
+#include "YearBoxAdapter.h"
 
 #include <commctrl.h>
 #include <uxtheme.h>
@@ -21,11 +22,6 @@ constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 constexpr DWORD kFormExStyle = 0;
 // Control ids start above IDOK and IDCANCEL, which the dialog keys Enter and Escape send.
 constexpr int kFirstControlId = 100;
-
-using CalendarField = HWND TForm1::*;
-constexpr std::array<CalendarField, 12> kCalendarFields{
-    &TForm1::Cal1, &TForm1::Cal2, &TForm1::Cal3, &TForm1::Cal4,  &TForm1::Cal5,  &TForm1::Cal6,
-    &TForm1::Cal7, &TForm1::Cal8, &TForm1::Cal9, &TForm1::Cal10, &TForm1::Cal11, &TForm1::Cal12};
 
 DWORD calendarStyle() {
     const design::CalendarSettings &s = design::kCalendarSettings;
@@ -50,19 +46,6 @@ void moveTo(HWND hwnd, design::Rect r) {
 
 } // namespace
 
-TForm1::YearBinding::YearBinding(HWND edit, const std::array<HWND, 12> &c, const ClockPort &clock,
-                                 BeepPort &beeper)
-    : yearBox(edit), calendars{CalendarAdapter(c[0]),  CalendarAdapter(c[1]),
-                               CalendarAdapter(c[2]),  CalendarAdapter(c[3]),
-                               CalendarAdapter(c[4]),  CalendarAdapter(c[5]),
-                               CalendarAdapter(c[6]),  CalendarAdapter(c[7]),
-                               CalendarAdapter(c[8]),  CalendarAdapter(c[9]),
-                               CalendarAdapter(c[10]), CalendarAdapter(c[11])},
-      logic(yearBox,
-            {calendars[0], calendars[1], calendars[2], calendars[3], calendars[4], calendars[5],
-             calendars[6], calendars[7], calendars[8], calendars[9], calendars[10], calendars[11]},
-            clock, beeper) {}
-
 void TForm1::registerClasses(HINSTANCE instance) {
     WNDCLASSEXW cls{};
     cls.cbSize = sizeof cls;
@@ -70,7 +53,8 @@ void TForm1::registerClasses(HINSTANCE instance) {
     cls.hInstance = instance;
     cls.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     cls.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
-    cls.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    cls.hbrBackground =
+        reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(sysColorIndex(design::kFormColour.kind) + 1));
     cls.lpszClassName = kFormClass;
     RegisterClassExW(&cls);
     registerPanelClass(instance);
@@ -86,11 +70,11 @@ TForm1::TForm1(HINSTANCE instance, BeepPort &beeper, const ClockPort &clock) {
     createComponents(instance);
     applyDesign(GetDpiForWindow(form_));
 
-    year_.emplace(Edit1, calendars(), clock, beeper);
+    bindYear<YearBoxAdapter, CalendarAdapter>(Edit1, calendars_, clock, beeper);
     stepKeys_.emplace(Edit1, [this](VirtualKey &key, ShiftState shift) {
-        dispatch([&] { Edit1KeyUp(key, shift); });
+        dispatch([&] { Edit1KeyUp(Edit1, key, shift); });
     });
-    FormCreate();
+    FormCreate(form_);
 
     // Typing replaces the year and the step keys work at once, as when the box is tabbed to.
     lastFocus_ = Edit1;
@@ -105,59 +89,65 @@ TForm1::~TForm1() {
     }
 }
 
-HWND &TForm1::componentHandle(std::size_t index) {
-    static constexpr std::array<HWND TForm1::*, 4> kTopFields{&TForm1::Edit1, &TForm1::Button1,
-                                                              &TForm1::Button2, &TForm1::Panel1};
-    return index < kTopFields.size() ? this->*kTopFields[index]
-                                     : this->*kCalendarFields[index - kTopFields.size()];
+HWND &TForm1::handleOf(const design::Component &component) {
+    return components_[static_cast<std::size_t>(&component - design::kComponents.data())];
+}
+
+HWND TForm1::handleNamed(std::string_view name) {
+    return name == design::kFormName ? form_ : handleOf(*design::findComponent(name));
 }
 
 void TForm1::createComponents(HINSTANCE instance) {
+    // In table order, so a parent is made before what it holds.
     for (std::size_t i = 0; i < design::kComponents.size(); ++i) {
         const design::Component &c = design::kComponents[i];
         const std::wstring text = toUtf16(c.text);
-        HWND parent = c.parent == "Panel1" ? Panel1 : form_;
+        HWND parent = handleNamed(c.parent);
         const auto id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + i));
+        const DWORD tabStop = design::isTabStop(c.kind) ? WS_TABSTOP : 0;
         HWND hwnd = nullptr;
         switch (c.kind) {
         case design::Kind::YearBox:
             hwnd = CreateWindowExW(WS_EX_CLIENTEDGE, WC_EDITW, text.c_str(),
-                                   WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0, 0, 0,
+                                   WS_CHILD | WS_VISIBLE | tabStop | ES_AUTOHSCROLL, 0, 0, 0, 0,
                                    parent, id, instance, nullptr);
             break;
         case design::Kind::Button:
             hwnd = CreateWindowExW(0, WC_BUTTONW, text.c_str(),
-                                   WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0,
+                                   WS_CHILD | WS_VISIBLE | tabStop | BS_PUSHBUTTON, 0, 0, 0, 0,
                                    parent, id, instance, nullptr);
             break;
         case design::Kind::Panel:
             hwnd = CreateWindowExW(0, kPanelClass, text.c_str(),
-                                   WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0, parent, id,
-                                   instance, nullptr);
+                                   WS_CHILD | WS_VISIBLE | tabStop | WS_CLIPCHILDREN, 0, 0, 0, 0,
+                                   parent, id, instance, nullptr);
             break;
         case design::Kind::MonthCalendar:
-            hwnd = CreateWindowExW(0, MONTHCAL_CLASSW, L"", calendarStyle(), 0, 0, 0, 0, parent, id,
-                                   instance, nullptr);
+            hwnd = CreateWindowExW(0, MONTHCAL_CLASSW, text.c_str(), calendarStyle() | tabStop, 0,
+                                   0, 0, 0, parent, id, instance, nullptr);
             setUpCalendar(hwnd);
+            calendars_[static_cast<std::size_t>(c.month - 1)] = hwnd;
             break;
         }
-        componentHandle(i) = hwnd;
+        handleOf(c) = hwnd;
     }
+    Edit1 = handleNamed("Edit1");
+    Button1 = handleNamed("Button1");
+    Button2 = handleNamed("Button2");
+    Panel1 = handleNamed("Panel1");
 
-    // Tab order is z-order among siblings: box, "+", "-", then the panel; the calendars in
-    // month order among themselves.
-    for (const std::string_view parent : {"Form1", "Panel1"}) {
+    // Tab order is z-order among siblings: each parent's components stacked by their rank.
+    const auto stack = [this](std::string_view parent) {
         HWND previous = HWND_TOP;
-        for (int rank = 0; rank < static_cast<int>(design::kComponents.size()); ++rank) {
-            for (std::size_t i = 0; i < design::kComponents.size(); ++i) {
-                const design::Component &c = design::kComponents[i];
-                if (c.parent == parent && c.tabOrder == rank) {
-                    SetWindowPos(componentHandle(i), previous, 0, 0, 0, 0,
-                                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-                    previous = componentHandle(i);
-                }
-            }
+        for (const design::Component *c : design::inTabOrder(parent)) {
+            SetWindowPos(handleOf(*c), previous, 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            previous = handleOf(*c);
         }
+    };
+    stack(design::kFormName);
+    for (const design::Component &c : design::kComponents) {
+        stack(c.name);
     }
 }
 
@@ -190,10 +180,9 @@ void TForm1::applyDesign(UINT dpi) {
     dpi_ = dpi;
     auto fonts = std::make_unique<FormFonts>(dpi);
     const Scaling scale(dpi);
-    for (std::size_t i = 0; i < design::kComponents.size(); ++i) {
-        const design::Component &c = design::kComponents[i];
-        SendMessageW(componentHandle(i), WM_SETFONT, reinterpret_cast<WPARAM>(fonts->of(c)), FALSE);
-        moveTo(componentHandle(i), scale(c.place));
+    for (const design::Component &c : design::kComponents) {
+        SendMessageW(handleOf(c), WM_SETFONT, reinterpret_cast<WPARAM>(fonts->of(c)), FALSE);
+        moveTo(handleOf(c), scale(c.place));
     }
     SendMessageW(form_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts->window()), FALSE);
     // The old fonts go only once no control draws with them.
@@ -227,45 +216,17 @@ template <typename Handler> void TForm1::dispatch(Handler &&handler) {
     }
 }
 
-std::array<HWND, 12> TForm1::calendars() const {
-    std::array<HWND, 12> result{};
-    for (std::size_t i = 0; i < kCalendarFields.size(); ++i) {
-        result[i] = this->*kCalendarFields[i];
-    }
-    return result;
-}
-
-void TForm1::FormCreate() {
-    year_->logic.FormCreate();
-}
-
-void TForm1::Edit1Change() {
-    year_->logic.Edit1Change();
-}
-
-void TForm1::Button1Click() {
-    year_->logic.Button1Click();
-}
-
-void TForm1::Button2Click() {
-    year_->logic.Button2Click();
-}
-
-void TForm1::Edit1KeyUp(VirtualKey &Key, ShiftState Shift) {
-    year_->logic.Edit1KeyUp(Key, Shift);
-}
-
 void TForm1::onCommand(HWND control, UINT code) {
     // The box reports changes from the moment it exists; they count once the logic is bound.
-    if (!year_) {
+    if (!yearBound()) {
         return;
     }
     if (control == Edit1 && code == EN_CHANGE) {
-        dispatch([this] { Edit1Change(); });
+        dispatch([this] { Edit1Change(Edit1); });
     } else if (control == Button1 && code == BN_CLICKED) {
-        dispatch([this] { Button1Click(); });
+        dispatch([this] { Button1Click(Button1); });
     } else if (control == Button2 && code == BN_CLICKED) {
-        dispatch([this] { Button2Click(); });
+        dispatch([this] { Button2Click(Button2); });
     }
 }
 
@@ -280,7 +241,7 @@ LRESULT TForm1::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SYSCOLORCHANGE:
         // The common controls learn of new desktop colours only from their top-level window;
         // the calendars' desktop colour (around the month) is then taken again.
-        for (HWND calendar : calendars()) {
+        for (HWND calendar : calendars_) {
             SendMessageW(calendar, WM_SYSCOLORCHANGE, wParam, lParam);
             applyCalendarColours(calendar);
         }

@@ -1,17 +1,16 @@
 #pragma once
 
-#include "CalendarAdapter.h"
 #include "FormFonts.h"
 #include "StepKeys.h"
-#include "YearBoxAdapter.h"
-#include "year/KeyCodes.h"
-#include "year/YearLogic.h"
+#include "design/DesignTable.h"
+#include "year/YearForm.h"
 
 #include <windows.h>
 
 #include <array>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 namespace obrin {
 
@@ -21,11 +20,12 @@ class ClockPort;
 namespace win32 {
 
 // The one window, of the system's own controls: a year box (EDIT) between "-" and "+"
-// (BUTTON) above a panel of twelve month calendars (SysMonthCal32). It builds them from the
-// design table, binds their notifications to the handlers below and hands those to the year
-// logic, which decides everything. Creating it runs FormCreate, so the window shows today's
-// year from its first paint. It is created hidden; the caller shows it.
-class TForm1 {
+// (BUTTON) above a panel of twelve month calendars (SysMonthCal32). It builds them by walking
+// the design's component table, binds their notifications to the year handlers it inherits
+// (YearForm), and shows what leaves a handler in the error box. Creating it runs FormCreate,
+// so the window shows today's year from its first paint. It is created hidden; the caller
+// shows it.
+class TForm1 : public YearForm {
 public:
     // Once per process, before the first window.
     static void registerClasses(HINSTANCE instance);
@@ -42,41 +42,10 @@ public:
     HWND Button1 = nullptr;
     HWND Button2 = nullptr;
     HWND Panel1 = nullptr;
-    HWND Cal1 = nullptr;
-    HWND Cal2 = nullptr;
-    HWND Cal3 = nullptr;
-    HWND Cal4 = nullptr;
-    HWND Cal5 = nullptr;
-    HWND Cal6 = nullptr;
-    HWND Cal7 = nullptr;
-    HWND Cal8 = nullptr;
-    HWND Cal9 = nullptr;
-    HWND Cal10 = nullptr;
-    HWND Cal11 = nullptr;
-    HWND Cal12 = nullptr;
-
-    // Event handlers. The step handlers throw runtime::EConvertError on a year box that holds no
-    // whole number; the bindings catch it for the error box.
-    void FormCreate();
-    void Edit1Change();
-    void Button1Click();
-    void Button2Click();
-    void Edit1KeyUp(VirtualKey &Key, ShiftState Shift);
-
-    // Calendar N-1 shows month N.
-    std::array<HWND, 12> calendars() const;
-
-    std::uint16_t currentYear() const { return year_->logic.currentYear(); }
+    // Cal1 to Cal12, children of Panel1: calendar N-1 shows month N.
+    const std::array<HWND, 12> &calendars() const { return calendars_; }
 
 private:
-    struct YearBinding {
-        YearBinding(HWND edit, const std::array<HWND, 12> &calendars, const ClockPort &clock,
-                    BeepPort &beeper);
-        YearBoxAdapter yearBox;
-        std::array<CalendarAdapter, 12> calendars;
-        YearLogic logic;
-    };
-
     static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void onCommand(HWND control, UINT code);
@@ -86,15 +55,19 @@ private:
     // Places, sizes and fonts at the window's dpi.
     void applyDesign(UINT dpi);
     void placePanel();
-    HWND &componentHandle(std::size_t index);
+    // The control made for a component of the table.
+    HWND &handleOf(const design::Component &component);
+    HWND handleNamed(std::string_view name);
     // Runs a handler for an event; an error that leaves it goes to the error box instead of
     // through the window procedure.
     template <typename Handler> void dispatch(Handler &&handler);
 
     HWND form_ = nullptr;
     UINT dpi_ = 96;
+    // Every component's control, in the order of the table.
+    std::array<HWND, design::kComponents.size()> components_{};
+    std::array<HWND, 12> calendars_{};
     std::unique_ptr<FormFonts> fonts_;
-    std::optional<YearBinding> year_;
     std::optional<StepKeys> stepKeys_;
     HWND lastFocus_ = nullptr;
 };

@@ -11,7 +11,7 @@ class MonthCalendar;
 // Lets the year logic set a MonthCalendar's date, refusing what the control cannot show.
 class CalendarAdapter final : public CalendarPort {
 public:
-    explicit CalendarAdapter(MonthCalendar &calendar) : calendar_(calendar) {}
+    explicit CalendarAdapter(MonthCalendar *calendar) : calendar_(*calendar) {}
 
     void setDate(runtime::TDate date) override;
 

@@ -6,7 +6,6 @@ namespace obrin {
 
 CaptionPanel::CaptionPanel(QWidget *parent) : QFrame(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
-    setLineWidth(1);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     setFocusPolicy(Qt::NoFocus);

@@ -5,8 +5,8 @@
 
 namespace obrin {
 
-// A plain panel: a raised one-pixel bevel in the button-face colour, with its caption
-// centred (mostly covered by what it holds).
+// A plain panel: a raised bevel (as wide as its lineWidth) in the button-face colour, with its
+// caption centred (mostly covered by what it holds).
 class CaptionPanel final : public QFrame {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption WRITE setCaption)

@@ -3,14 +3,13 @@
 #include "design/DesignTable.h"
 
 #include <QColor>
+#include <QPalette>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
-#include <array>
 #include <string_view>
-
-class QWidget;
 
 // The window's design (design/DesignTable.h) in Qt's types, at 96 dpi in device-independent
 // pixels: Qt's high-DPI scaling turns every place, size and font height here into the
@@ -27,10 +26,30 @@ constexpr QRect toQRect(Rect r) {
     return {r.left, r.top, r.width, r.height};
 }
 
+// A name or text of the design, which is written in UTF-8.
+inline QString toQString(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
 // An invalid QColor for a desktop colour, so that the widget follows its palette there.
 inline QColor toQColor(Colour colour) {
     return colour.kind == Colour::Kind::Rgb ? QColor(colour.red, colour.green, colour.blue)
                                             : QColor();
+}
+
+// The palette role that follows a desktop colour of the design.
+constexpr QPalette::ColorRole toColorRole(Colour::Kind desktopColour) {
+    switch (desktopColour) {
+    case Colour::Kind::Window:
+        return QPalette::Base;
+    case Colour::Kind::WindowText:
+        return QPalette::Text;
+    case Colour::Kind::ButtonFace:
+        return QPalette::Button;
+    case Colour::Kind::Rgb:
+        break;
+    }
+    return QPalette::NoRole;
 }
 
 // Outer place of the window (its frame's top-left corner on the screen).
@@ -38,31 +57,6 @@ inline constexpr QPoint kWindowPosition = toQPoint(kFormPlace);
 
 // The client area the design was drawn for; the window opens at this client size.
 inline constexpr QSize kClientSize = toQSize(kFormClientSize);
-
-// Character heights in pixels.
-inline constexpr int kWindowFontPixels = kWindowFont.pixels();
-inline constexpr int kTopRowFontPixels = kTopRowFont.pixels();
-
-struct ComponentPlace {
-    std::string_view name; // the component's objectName
-    QRect rect;            // relative to its parent's client area
-};
-
-// Every component's place, in the order the window creates them. Cal1..Cal12 are children
-// of Panel1; the others of the window.
-inline constexpr std::array<ComponentPlace, kComponents.size()> kComponentPlaces = [] {
-    std::array<ComponentPlace, kComponents.size()> places{};
-    for (std::size_t i = 0; i < kComponents.size(); ++i) {
-        places[i] = {kComponents[i].name, toQRect(kComponents[i].place)};
-    }
-    return places;
-}();
-
-// The designed place of one component; an empty rect for an unknown name.
-QRect designedPlace(std::string_view name);
-
-// Puts every component found among `form`'s descendants, by objectName, at its designed place.
-void applyDesignedPlaces(QWidget &form);
 
 // Panel1's place in a client area of that size (it is anchored left, right and bottom).
 QRect anchoredPanelPlace(QSize clientSize);

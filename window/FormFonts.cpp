@@ -1,6 +1,6 @@
 #include "FormFonts.h"
 
-#include "design/DesignTable.h"
+#include "FormDesign.h"
 
 #include <QStringList>
 
@@ -8,8 +8,7 @@ namespace obrin {
 
 namespace {
 const QString &designFamily() {
-    static const QString family =
-        QString::fromUtf8(design::kFontFamily.data(), qsizetype(design::kFontFamily.size()));
+    static const QString family = design::toQString(design::kFontFamily);
     return family;
 }
 } // namespace
@@ -23,9 +22,9 @@ void installFontSubstitutes() {
     }
 }
 
-QFont designFont(int pixelHeight) {
-    QFont font(designFamily());
-    font.setPixelSize(pixelHeight);
+QFont designFont(const design::Font &designed) {
+    QFont font(design::toQString(designed.family));
+    font.setPixelSize(designed.pixels());
     font.setStyleHint(QFont::SansSerif);
     font.setBold(false);
     font.setItalic(false);

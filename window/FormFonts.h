@@ -1,5 +1,7 @@
 #pragma once
 
+#include "design/DesignTable.h"
+
 #include <QFont>
 
 namespace obrin {
@@ -11,7 +13,7 @@ namespace obrin {
 // Call before any widget is built; calling again does nothing more.
 void installFontSubstitutes();
 
-// The design face at a character height in pixels, plain style.
-QFont designFont(int pixelHeight);
+// A font of the design: its face at its character height in pixels, plain style.
+QFont designFont(const design::Font &font);
 
 } // namespace obrin

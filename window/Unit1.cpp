@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "CalendarAdapter.h"
 #include "CaptionPanel.h"
 #include "DesignCalColors.h"
 #include "ErrorReporter.h"
@@ -7,45 +8,19 @@
 #include "FormFonts.h"
 #include "SingleLineEdit.h"
 #include "StepKeyFilter.h"
+#include "YearBoxAdapter.h"
 #include "calendar/MonthCalendar.h"
 #include "calendar/MonthLookCache.h"
 
-#include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
 
-#include <functional>
-#include <utility>
-
 namespace obrin {
-
-namespace {
-
-constexpr auto kMonths = std::make_index_sequence<12>();
-
-template <std::size_t... Month>
-std::array<CalendarAdapter, 12> adaptersOf(const std::array<MonthCalendar *, 12> &calendars,
-                                           std::index_sequence<Month...>) {
-    return {CalendarAdapter(*calendars[Month])...};
-}
-
-template <std::size_t... Month>
-YearLogic::Calendars portsOf(std::array<CalendarAdapter, 12> &adapters,
-                             std::index_sequence<Month...>) {
-    return {std::ref<CalendarPort>(adapters[Month])...};
-}
-
-} // namespace
-
-TForm1::YearBinding::YearBinding(QLineEdit &edit, const std::array<MonthCalendar *, 12> &cals,
-                                 const ClockPort &clock, BeepPort &beeper)
-    : yearBox(edit), calendars(adaptersOf(cals, kMonths)),
-      logic(yearBox, portsOf(calendars, kMonths), clock, beeper) {}
 
 TForm1::TForm1(BeepPort &beeper, const ClockPort &clock, ErrorReporter &errors, QWidget *parent)
     : QWidget(parent), errors_(errors), lookCache_(std::make_shared<MonthLookCache>()) {
     createComponents(clock);
-    year_.emplace(*Edit1, calendars(), clock, beeper);
+    bindYear<YearBoxAdapter, CalendarAdapter>(*Edit1, calendars_, clock, beeper);
     bindEvents();
     FormCreate(this);
 
@@ -58,51 +33,89 @@ TForm1::~TForm1() = default;
 
 void TForm1::createComponents(const ClockPort &clock) {
     installFontSubstitutes();
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Obrin"));
-    setFont(designFont(design::kWindowFontPixels));
-    setBackgroundRole(QPalette::Button);
+    setObjectName(design::toQString(design::kFormName));
+    setWindowTitle(design::toQString(design::kFormCaption));
+    setFont(designFont(design::kWindowFont));
+    setBackgroundRole(design::toColorRole(design::kFormColour.kind));
     setAutoFillBackground(true);
 
-    const QFont topRowFont = designFont(design::kTopRowFontPixels);
-    Edit1 = new SingleLineEdit(QStringLiteral("2001"), this);
-    Button1 = new QPushButton(QStringLiteral("-"), this);
-    Button2 = new QPushButton(QStringLiteral("+"), this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button2->setObjectName(QStringLiteral("Button2"));
-    for (QWidget *w : {static_cast<QWidget *>(Edit1), static_cast<QWidget *>(Button1),
-                       static_cast<QWidget *>(Button2)}) {
-        w->setFont(topRowFont);
+    // In table order, so a parent is made before what it holds.
+    for (const design::Component &c : design::kComponents) {
+        QWidget *parent = c.parent == design::kFormName
+                              ? this
+                              : findChild<QWidget *>(design::toQString(c.parent));
+        QWidget *component = createComponent(c, parent, clock);
+        component->setObjectName(design::toQString(c.name));
+        // One without a font of its own keeps the window's, which Qt passes on to children.
+        if (c.font) {
+            component->setFont(designFont(*c.font));
+        }
+        component->setGeometry(design::toQRect(c.place));
     }
-    // Return and Enter click a focused button, as Space does (Qt does so only in dialogs).
-    Button1->setAutoDefault(true);
-    Button2->setAutoDefault(true);
-
-    Panel1 = new CaptionPanel(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setCaption(QStringLiteral("Panel1"));
-
-    // The calendars draw the today the year logic reads: one clock for the whole window.
-    const MonthCalendar::Clock today = [&clock] { return CalendarAdapter::toQDate(clock.today()); };
-    const CalColors colors = design::calColors();
-    for (std::size_t i = 0; i < calendars_.size(); ++i) {
-        auto *calendar = new MonthCalendar(Panel1);
-        calendar->setObjectName(QStringLiteral("Cal%1").arg(i + 1));
-        calendar->setLookCache(lookCache_);
-        calendar->setClock(today);
-        calendar->setCalColors(colors);
-        calendars_[i] = calendar;
-    }
-
-    design::applyDesignedPlaces(*this);
-
-    // Only the year box and the two buttons are tab stops: box, "+", "-", box.
-    setTabOrder(Edit1, Button2);
-    setTabOrder(Button2, Button1);
+    Edit1 = findChild<QLineEdit *>(QStringLiteral("Edit1"));
+    Button1 = findChild<QPushButton *>(QStringLiteral("Button1"));
+    Button2 = findChild<QPushButton *>(QStringLiteral("Button2"));
+    Panel1 = findChild<CaptionPanel *>(QStringLiteral("Panel1"));
+    setTabOrders();
 
     resize(design::kClientSize);
     move(design::kWindowPosition);
+}
+
+QWidget *TForm1::createComponent(const design::Component &c, QWidget *parent,
+                                 const ClockPort &clock) {
+    const QString text = design::toQString(c.text);
+    switch (c.kind) {
+    case design::Kind::YearBox:
+        return new SingleLineEdit(text, parent);
+    case design::Kind::Button: {
+        auto *button = new QPushButton(text, parent);
+        // Return and Enter click a focused button, as Space does (Qt does so only in dialogs).
+        button->setAutoDefault(true);
+        return button;
+    }
+    case design::Kind::Panel: {
+        auto *panel = new CaptionPanel(parent);
+        panel->setCaption(text);
+        panel->setLineWidth(design::kPanelBevelWidth);
+        panel->setBackgroundRole(design::toColorRole(design::kPanelColour.kind));
+        return panel;
+    }
+    case design::Kind::MonthCalendar:
+        return createCalendar(c.month, parent, clock);
+    }
+    return nullptr;
+}
+
+MonthCalendar *TForm1::createCalendar(int month, QWidget *parent, const ClockPort &clock) {
+    auto *calendar = new MonthCalendar(parent);
+    calendar->setLookCache(lookCache_);
+    // The calendars draw the today the year logic reads: one clock for the whole window.
+    calendar->setClock([&clock] { return CalendarAdapter::toQDate(clock.today()); });
+    calendar->setCalColors(design::calColors());
+    calendars_[std::size_t(month - 1)] = calendar;
+    return calendar;
+}
+
+void TForm1::setTabOrders() {
+    // Qt keeps one focus chain; chaining each parent's tab stops by rank puts them in order
+    // among their siblings, as the design ranks them.
+    const auto chain = [this](std::string_view parent) {
+        QWidget *previous = nullptr;
+        for (const design::Component *c : design::inTabOrder(parent)) {
+            if (design::isTabStop(c->kind)) {
+                auto *stop = findChild<QWidget *>(design::toQString(c->name));
+                if (previous) {
+                    setTabOrder(previous, stop);
+                }
+                previous = stop;
+            }
+        }
+    };
+    chain(design::kFormName);
+    for (const design::Component &c : design::kComponents) {
+        chain(c.name);
+    }
 }
 
 void TForm1::bindEvents() {
@@ -125,30 +138,6 @@ template <typename Handler> void TForm1::dispatch(Handler &&handler) {
     } catch (const std::exception &error) {
         errors_.showError(error);
     }
-}
-
-void TForm1::FormCreate(QObject * /*Sender*/) {
-    year_->logic.FormCreate();
-}
-
-void TForm1::ShowYear() {
-    year_->logic.ShowYear();
-}
-
-void TForm1::Edit1Change(QObject * /*Sender*/) {
-    year_->logic.Edit1Change();
-}
-
-void TForm1::Button1Click(QObject * /*Sender*/) {
-    year_->logic.Button1Click();
-}
-
-void TForm1::Button2Click(QObject * /*Sender*/) {
-    year_->logic.Button2Click();
-}
-
-void TForm1::Edit1KeyUp(QObject * /*Sender*/, VirtualKey &Key, ShiftState Shift) {
-    year_->logic.Edit1KeyUp(Key, Shift);
 }
 
 void TForm1::resizeEvent(QResizeEvent *event) {

@@ -3,6 +3,7 @@
 
 #include "app/Application.h"
 #include "app/ErrorBox.h"
+#include "window/FormDesign.h"
 #include "window/Unit1.h"
 
 #include <QApplication>
@@ -69,7 +70,7 @@ void ErrorBoxTest::stepOnNoNumberShowsTheErrorBoxAndGoesOn() {
     QTest::mouseClick(form.Button1, Qt::LeftButton);
 
     QCOMPARE(seen.seen, 1);
-    QCOMPARE(seen.caption, QStringLiteral("Obrin"));
+    QCOMPARE(seen.caption, design::toQString(design::kApplicationTitle));
     QCOMPARE(seen.text, QStringLiteral("'abc' は整数ではありません."));
     QCOMPARE(seen.icon, QMessageBox::Critical);
     QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
@@ -89,7 +90,7 @@ void ErrorBoxTest::addsNoFullStopAfterOne() {
     dismissNextBox(seen);
     errorBox.showError(std::runtime_error("Done."));
     QCOMPARE(seen.text, QStringLiteral("Done."));
-    QCOMPARE(seen.caption, QStringLiteral("Obrin"));
+    QCOMPARE(seen.caption, design::toQString(design::kApplicationTitle));
 }
 
 namespace {

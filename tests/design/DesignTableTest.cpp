@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace obrin::design {
 namespace {
@@ -15,6 +17,38 @@ TEST(DesignTable, WindowFrameHoldsTheDesignedClientArea) {
     EXPECT_EQ(kFormCaption, "Obrin");
 }
 
+TEST(DesignTable, WindowAndApplicationNames) {
+    EXPECT_EQ(kFormName, "Form1");
+    EXPECT_EQ(kApplicationTitle, "Obrin");
+    EXPECT_EQ(kFormColour, kButtonFaceColour);
+}
+
+TEST(DesignTable, TopRowAndPanel) {
+    const struct {
+        std::string_view name;
+        Kind kind;
+        Rect place;
+        std::string_view text;
+        const Font *font;
+    } cases[] = {
+        {"Edit1", Kind::YearBox, {88, 0, 69, 35}, "2001", &kTopRowFont},
+        {"Button1", Kind::Button, {44, 0, 45, 33}, "-", &kTopRowFont},
+        {"Button2", Kind::Button, {156, 0, 45, 33}, "+", &kTopRowFont},
+        {"Panel1", Kind::Panel, {0, 36, 1002, 297}, "Panel1", nullptr},
+    };
+    for (const auto &c : cases) {
+        const Component *component = findComponent(c.name);
+        ASSERT_NE(component, nullptr) << c.name;
+        EXPECT_EQ(component->kind, c.kind) << c.name;
+        EXPECT_EQ(component->parent, kFormName) << c.name;
+        EXPECT_EQ(component->place, c.place) << c.name;
+        EXPECT_EQ(component->text, c.text) << c.name;
+        EXPECT_EQ(component->font, c.font) << c.name;
+    }
+    EXPECT_EQ(kPanelBevelWidth, 1);
+    EXPECT_EQ(kPanelColour, kFormColour);
+}
+
 TEST(DesignTable, TopRowOverlapsByOnePixelEachSide) {
     const Rect minus = findComponent("Button1")->place;
     const Rect box = findComponent("Edit1")->place;
@@ -23,10 +57,25 @@ TEST(DesignTable, TopRowOverlapsByOnePixelEachSide) {
     EXPECT_EQ(box.right() - plus.left, 1);
 }
 
-TEST(DesignTable, TabOrderIsBoxPlusMinus) {
-    EXPECT_EQ(findComponent("Edit1")->tabOrder, 0);
-    EXPECT_EQ(findComponent("Button2")->tabOrder, 1);
-    EXPECT_EQ(findComponent("Button1")->tabOrder, 2);
+std::vector<std::string_view> namesInTabOrder(std::string_view parent) {
+    std::vector<std::string_view> names;
+    for (const Component *c : inTabOrder(parent)) {
+        names.push_back(c->name);
+    }
+    return names;
+}
+
+TEST(DesignTable, TabOrderIsBoxPlusMinusAndOnlyTheyAreStops) {
+    using Names = std::vector<std::string_view>;
+    EXPECT_EQ(namesInTabOrder(kFormName), (Names{"Edit1", "Button2", "Button1", "Panel1"}));
+    EXPECT_EQ(namesInTabOrder("Panel1"),
+              (Names{"Cal1", "Cal2", "Cal3", "Cal4", "Cal5", "Cal6", "Cal7", "Cal8", "Cal9",
+                     "Cal10", "Cal11", "Cal12"}));
+    EXPECT_TRUE(namesInTabOrder("Cal1").empty());
+    for (const Component &c : kComponents) {
+        const bool stop = c.name == "Edit1" || c.name == "Button1" || c.name == "Button2";
+        EXPECT_EQ(isTabStop(c.kind), stop) << c.name;
+    }
 }
 
 struct CalendarCase {
@@ -45,6 +94,8 @@ TEST_P(CalendarPlaces, MonthStandsInItsColumnAndRow) {
     EXPECT_EQ(cal->parent, "Panel1");
     EXPECT_EQ(cal->month, c.month);
     EXPECT_EQ(cal->place, (Rect{c.left, c.top, 162, 143}));
+    EXPECT_EQ(cal->text, "");
+    EXPECT_EQ(cal->font, nullptr); // the window's
     EXPECT_EQ(cal->tabOrder, c.month - 1);
 }
 

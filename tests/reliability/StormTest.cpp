@@ -12,6 +12,7 @@
 #include "app/Application.h"
 #include "app/ErrorBox.h"
 #include "calendar/MonthCalendar.h"
+#include "window/FormDesign.h"
 #include "window/Unit1.h"
 
 #include <QApplication>
@@ -834,7 +835,7 @@ void StormTest::stormWithTheRealErrorBox() {
                  [&](const QString &text) {
                      const std::string message =
                          "'" + text.toStdString() + "' は整数ではありません";
-                     return dismisser.lastCaption == QStringLiteral("Obrin") &&
+                     return dismisser.lastCaption == design::toQString(design::kApplicationTitle) &&
                             dismisser.lastText == QString::fromStdString(message) + u'.';
                  }},
                 seed_ + 1);

@@ -1,10 +1,7 @@
-#include "FormChecks.h"
-#include "RecordingErrors.h"
-#include "year/FakePorts.h"
+#include "ActiveForm.h"
 
 #include "calendar/MonthCalendar.h"
 #include "window/CaptionPanel.h"
-#include "window/DesignCalColors.h"
 #include "window/FormDesign.h"
 #include "window/Unit1.h"
 
@@ -18,32 +15,14 @@
 #include <QTest>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 using namespace obrin;
 using namespace obrin::testing;
 
 namespace {
-
-// One window on a fixed today, with the beep and error box recorded.
-struct Window {
-    explicit Window(QDate today = QDate(2026, 12, 15)) {
-        clock.date = runtime::EncodeDate(std::uint16_t(today.year()), std::uint16_t(today.month()),
-                                     std::uint16_t(today.day()));
-        form = std::make_unique<TForm1>(beep, clock, errors);
-    }
-    void showActive() {
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
-    bool showsYear(int year) const { return testing::showsYear(*form, year); }
-
-    FakeBeep beep;
-    FakeClock clock;
-    RecordingErrors errors;
-    std::unique_ptr<TForm1> form;
-};
-
+using Window = TestForm;
 } // namespace
 
 class Unit1Test : public QObject {
@@ -94,57 +73,75 @@ void Unit1Test::calendarsDrawTheTodayTheYearLogicReads() {
 void Unit1Test::buildsTheDesign() {
     Window w;
     TForm1 &f = *w.form;
-    QCOMPARE(f.windowTitle(), QStringLiteral("Obrin"));
-    QCOMPARE(f.size(), QSize(1004, 333));
-    QCOMPARE(f.Edit1->parentWidget(), &f);
-    QCOMPARE(f.Button1->text(), QStringLiteral("-"));
-    QCOMPARE(f.Button2->text(), QStringLiteral("+"));
-    QCOMPARE(f.Panel1->caption(), QStringLiteral("Panel1"));
-    QCOMPARE(f.Panel1->frameStyle(), QFrame::Panel | QFrame::Raised);
-    QCOMPARE(f.Panel1->lineWidth(), 1);
+    QCOMPARE(f.objectName(), design::toQString(design::kFormName));
+    QCOMPARE(f.windowTitle(), design::toQString(design::kFormCaption));
+    QCOMPARE(f.size(), design::kClientSize);
 
-    for (const auto &place : design::kComponentPlaces) {
-        const QString name = QString::fromUtf8(place.name.data(), qsizetype(place.name.size()));
+    // Every component of the table under its name, in its parent, at its place, showing its
+    // text; the window's fields are those components.
+    for (const design::Component &c : design::kComponents) {
+        const QString name = design::toQString(c.name);
         auto *component = f.findChild<QWidget *>(name);
         QVERIFY2(component, qPrintable(name));
-        QCOMPARE(component->geometry(), place.rect);
+        QCOMPARE(component->parentWidget()->objectName(), design::toQString(c.parent));
+        QCOMPARE(component->geometry(), design::toQRect(c.place));
+        if (auto *button = qobject_cast<QPushButton *>(component)) {
+            QCOMPARE(button->text(), design::toQString(c.text));
+        }
     }
+    QCOMPARE(f.Edit1->objectName(), QStringLiteral("Edit1"));
+    QCOMPARE(f.Button1->objectName(), QStringLiteral("Button1"));
+    QCOMPARE(f.Button2->objectName(), QStringLiteral("Button2"));
+    QCOMPARE(f.Panel1->objectName(), QStringLiteral("Panel1"));
+    QCOMPARE(f.Panel1->caption(), design::toQString(design::findComponent("Panel1")->text));
+    QCOMPARE(f.Panel1->frameStyle(), QFrame::Panel | QFrame::Raised);
+    QCOMPARE(f.Panel1->lineWidth(), design::kPanelBevelWidth);
+
+    const design::CalendarColours &designed = design::kCalendarColours;
     const auto cals = f.calendars();
     for (std::size_t i = 0; i < cals.size(); ++i) {
         QCOMPARE(cals[i]->objectName(), QStringLiteral("Cal%1").arg(i + 1));
-        QCOMPARE(cals[i]->parentWidget(), f.Panel1);
         const CalColors colors = cals[i]->calColors();
-        QVERIFY(colors == design::calColors());
-        QCOMPARE(colors.TextColor, QColor(192, 192, 192));
-        QCOMPARE(colors.TitleBackColor, QColor(192, 192, 192));
-        QCOMPARE(colors.TitleTextColor, QColor(0, 0, 128));
-        QCOMPARE(colors.MonthBackColor, QColor(0, 0, 0));
-        QCOMPARE(colors.TrailingTextColor, QColor(0, 0, 128));
+        const struct {
+            QColor shown;
+            design::Colour designed;
+        } parts[] = {{colors.BackColor, designed.back},
+                     {colors.TextColor, designed.text},
+                     {colors.TitleBackColor, designed.titleBack},
+                     {colors.TitleTextColor, designed.titleText},
+                     {colors.MonthBackColor, designed.monthBack},
+                     {colors.TrailingTextColor, designed.trailingText}};
+        for (const auto &part : parts) {
+            QCOMPARE(part.shown, design::toQColor(part.designed));
+        }
     }
     // The box overlaps each button by a pixel and stays under them.
     QVERIFY(f.Edit1->geometry().intersects(f.Button1->geometry()));
     QVERIFY(f.Edit1->geometry().intersects(f.Button2->geometry()));
+    QVERIFY(f.children().indexOf(f.Edit1) < f.children().indexOf(f.Button1));
+    QVERIFY(f.children().indexOf(f.Edit1) < f.children().indexOf(f.Button2));
 }
 
 void Unit1Test::fontsAreTheDesignFaceAtItsHeights() {
     Window w;
-    const struct {
-        QWidget *widget;
-        int pixels;
-    } cases[] = {{w.form.get(), 12},    {w.form->Edit1, 27},  {w.form->Button1, 27},
-                 {w.form->Button2, 27}, {w.form->Panel1, 12}, {w.form->calendars()[6], 12}};
-    for (const auto &c : cases) {
-        QCOMPARE(c.widget->font().pixelSize(), c.pixels);
-        QCOMPARE(c.widget->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
-        QVERIFY(!c.widget->font().bold() && !c.widget->font().italic());
+    std::vector<std::pair<QWidget *, const design::Font *>> cases{
+        {w.form.get(), &design::kWindowFont}};
+    for (const design::Component &c : design::kComponents) {
+        cases.emplace_back(w.form->findChild<QWidget *>(design::toQString(c.name)),
+                           c.font ? c.font : &design::kWindowFont);
+    }
+    for (const auto &[widget, designed] : cases) {
+        QCOMPARE(widget->font().pixelSize(), designed->pixels());
+        QCOMPARE(widget->font().family(), design::toQString(designed->family));
+        QVERIFY(!widget->font().bold() && !widget->font().italic());
         // The face actually drawn is the installed stand-in with the design face's metrics.
-        QCOMPARE(QFontInfo(c.widget->font()).family(), QStringLiteral("Monapo"));
+        QCOMPARE(QFontInfo(widget->font()).family(), QStringLiteral("Monapo"));
     }
 }
 
 void Unit1Test::startsWithTheYearBoxFocusedAndSelected() {
     Window w;
-    w.showActive();
+    QVERIFY(w.showActive());
     QCOMPARE(QApplication::focusWidget(), w.form->Edit1);
     QCOMPARE(w.form->Edit1->selectedText(), QStringLiteral("2026"));
 
@@ -156,7 +153,7 @@ void Unit1Test::startsWithTheYearBoxFocusedAndSelected() {
 
 void Unit1Test::typingFollowsYearsOf1000AndMore() {
     Window w;
-    w.showActive();
+    QVERIFY(w.showActive());
     QLineEdit *box = w.form->Edit1;
     box->clear(); // empty: nothing happens, no beep
     QCOMPARE(w.beep.count, 0);
@@ -194,7 +191,7 @@ void Unit1Test::typingFollowsYearsOf1000AndMore() {
 
 void Unit1Test::buttonsStepTheYear() {
     Window w;
-    w.showActive();
+    QVERIFY(w.showActive());
     QTest::mouseClick(w.form->Button2, Qt::LeftButton);
     QCOMPARE(w.form->Edit1->text(), QStringLiteral("2027"));
     QVERIFY(w.showsYear(2027));
@@ -246,7 +243,7 @@ void Unit1Test::stepKeysStepOnReleaseWhateverModifiers() {
     QFETCH(int, modifiers);
     QFETCH(QString, text);
     Window w;
-    w.showActive();
+    QVERIFY(w.showActive());
     const auto mods = Qt::KeyboardModifiers(modifiers);
 
     QTest::keyPress(w.form->Edit1, Qt::Key(key), mods);
@@ -260,7 +257,7 @@ void Unit1Test::stepKeysStepOnReleaseWhateverModifiers() {
 
 void Unit1Test::aHeldKeyStepsOnceWhenLetGo() {
     Window w;
-    w.showActive();
+    QVERIFY(w.showActive());
     auto send = [&](QEvent::Type type, bool autoRepeat) {
         QKeyEvent event(type, Qt::Key_Up, Qt::NoModifier, QString(), autoRepeat);
         QApplication::sendEvent(w.form->Edit1, &event);
@@ -277,7 +274,7 @@ void Unit1Test::aHeldKeyStepsOnceWhenLetGo() {
 
 void Unit1Test::stepErrorGoesToTheErrorBoxAndChangesNothing() {
     Window w;
-    w.showActive();
+    QVERIFY(w.showActive());
     w.form->Edit1->setText(QStringLiteral("abc"));
     QCOMPARE(w.beep.count, 1);
 
@@ -319,14 +316,21 @@ void Unit1Test::refusedYearsBeepAndKeepTheCalendars() {
 
 void Unit1Test::tabVisitsOnlyBoxPlusMinus() {
     Window w;
-    w.showActive();
-    QWidget *expected[] = {w.form->Button2, w.form->Button1, w.form->Edit1, w.form->Button2};
-    for (QWidget *next : expected) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), next);
+    QVERIFY(w.showActive());
+    // The window's tab stops by their rank in the table, round and round from the box.
+    std::vector<QWidget *> stops;
+    for (const design::Component *c : design::inTabOrder(design::kFormName)) {
+        if (design::isTabStop(c->kind)) {
+            stops.push_back(w.form->findChild<QWidget *>(design::toQString(c->name)));
+        }
     }
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // to "-"
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // to the box: all selected
+    QCOMPARE(stops.size(), std::size_t(3));
+    QCOMPARE(stops.front(), w.form->Edit1);
+    for (std::size_t i = 1; i <= 2 * stops.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), stops[i % stops.size()]);
+    }
+    // Back on the box, whose year is all selected.
     QCOMPARE(w.form->Edit1->selectedText(), w.form->Edit1->text());
     for (MonthCalendar *cal : w.form->calendars()) {
         QCOMPARE(cal->focusPolicy(), Qt::ClickFocus);
@@ -336,22 +340,31 @@ void Unit1Test::tabVisitsOnlyBoxPlusMinus() {
 
 void Unit1Test::resizingMovesThePanelOnly() {
     Window w;
-    w.showActive();
+    QVERIFY(w.showActive());
     const QRect boxPlace = w.form->Edit1->geometry();
     const QRect calPlace = w.form->calendars()[7]->geometry();
 
-    w.form->resize(1204, 433);
-    QTRY_COMPARE(w.form->Panel1->geometry(), QRect(0, 136, 1202, 297));
+    // Taller and wider: the panel follows the bottom and right edges as the design anchors it.
+    const QRect designed = design::toQRect(design::findComponent("Panel1")->place);
+    const QSize client = design::kClientSize;
+    const QSize larger = client + QSize(200, 100);
+    w.form->resize(larger);
+    QTRY_COMPARE(w.form->Panel1->geometry().bottom() - designed.bottom(),
+                 larger.height() - client.height());
+    const QRect panel = w.form->Panel1->geometry();
+    QCOMPARE(panel.right() - designed.right(), larger.width() - client.width());
+    QCOMPARE(panel.left(), designed.left());
+    QCOMPARE(panel.height(), designed.height());
     QCOMPARE(w.form->Edit1->geometry(), boxPlace);
     QCOMPARE(w.form->calendars()[7]->geometry(), calPlace);
 
-    w.form->resize(1004, 333);
-    QTRY_COMPARE(w.form->Panel1->geometry(), QRect(0, 36, 1002, 297));
+    w.form->resize(client);
+    QTRY_COMPARE(w.form->Panel1->geometry(), designed);
 }
 
 void Unit1Test::scalesWithTheScreenAndClipsNothing() {
     Window w;
-    w.showActive();
+    QVERIFY(w.showActive());
     // Run at QT_SCALE_FACTOR=2 too: the design stays in device-independent pixels and the
     // picture doubles.
     const qreal ratio = w.form->devicePixelRatioF();

@@ -2,6 +2,8 @@
 // outside (fonts, styles, the panel's anchoring, scaling to another dpi) and the bindings from
 // the controls' notifications to the year logic.
 #include "win32/Unit1.h"
+#include "design/DesignTable.h"
+#include "win32/Utf16.h"
 #include "year/FakePorts.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +12,8 @@
 #include <uxtheme.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace obrin::win32 {
 namespace {
@@ -56,11 +60,19 @@ protected:
     TForm1 form{GetModuleHandleW(nullptr), beeper, clock};
 };
 
-void expectPlace(RECT r, int left, int top, int width, int height, const char *what) {
-    EXPECT_EQ(r.left, left) << what;
-    EXPECT_EQ(r.top, top) << what;
-    EXPECT_EQ(r.right - r.left, width) << what;
-    EXPECT_EQ(r.bottom - r.top, height) << what;
+void expectPlace(RECT r, design::Rect expected, const char *what) {
+    EXPECT_EQ(r.left, expected.left) << what;
+    EXPECT_EQ(r.top, expected.top) << what;
+    EXPECT_EQ(r.right - r.left, expected.width) << what;
+    EXPECT_EQ(r.bottom - r.top, expected.height) << what;
+}
+
+design::Rect designedPlace(std::string_view name) {
+    return design::findComponent(name)->place;
+}
+
+design::Rect twice(design::Rect r) {
+    return {2 * r.left, 2 * r.top, 2 * r.width, 2 * r.height};
 }
 
 LOGFONTW fontOf(HWND hwnd) {
@@ -76,39 +88,55 @@ TEST_F(Unit1, OpensOnTodaysYearWithoutABeep) {
     EXPECT_EQ(beeper.count, 0);
 }
 
-TEST_F(Unit1, FontsAreTheDesignsGothicInShiftJis) {
-    struct Case {
-        HWND control;
-        LONG height;
-    };
-    std::vector<Case> cases{
-        {form.Edit1, -27}, {form.Button1, -27}, {form.Button2, -27}, {form.Panel1, -12}};
-    for (HWND cal : form.calendars()) {
-        cases.push_back({cal, -12});
+// The control the window made for a component of the design, or the window for its name.
+HWND controlOf(const TForm1 &form, std::string_view name) {
+    const design::Component *c = design::findComponent(name);
+    if (!c) {
+        return name == design::kFormName ? form.handle() : nullptr;
     }
-    for (const Case &c : cases) {
-        const LOGFONTW font = fontOf(c.control);
-        EXPECT_STREQ(font.lfFaceName, L"ＭＳ Ｐゴシック");
-        EXPECT_EQ(font.lfCharSet, SHIFTJIS_CHARSET);
-        EXPECT_EQ(font.lfHeight, c.height);
-        EXPECT_EQ(font.lfWeight, FW_NORMAL);
-        EXPECT_FALSE(font.lfItalic || font.lfUnderline || font.lfStrikeOut);
+    if (c->kind == design::Kind::MonthCalendar) {
+        return form.calendars()[static_cast<std::size_t>(c->month - 1)];
+    }
+    const std::pair<std::string_view, HWND> fields[] = {{"Edit1", form.Edit1},
+                                                        {"Button1", form.Button1},
+                                                        {"Button2", form.Button2},
+                                                        {"Panel1", form.Panel1}};
+    for (const auto &[field, control] : fields) {
+        if (field == name) {
+            return control;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(Unit1, FontsAreTheDesigns) {
+    for (const design::Component &c : design::kComponents) {
+        const design::Font &designed = c.font ? *c.font : design::kWindowFont;
+        const LOGFONTW font = fontOf(controlOf(form, c.name));
+        EXPECT_EQ(font.lfFaceName, toUtf16(designed.family)) << c.name;
+        EXPECT_EQ(font.lfCharSet, designed.charset) << c.name;
+        EXPECT_EQ(font.lfHeight, designed.height) << c.name;
+        EXPECT_EQ(font.lfWeight, FW_NORMAL) << c.name;
+        EXPECT_FALSE(font.lfItalic || font.lfUnderline || font.lfStrikeOut) << c.name;
     }
 }
 
 TEST_F(Unit1, ControlsAndStyles) {
-    EXPECT_EQ(text(form.handle()), L"Obrin");
+    EXPECT_EQ(text(form.handle()), toUtf16(design::kFormCaption));
     const auto formStyle = GetWindowLongW(form.handle(), GWL_STYLE);
     EXPECT_EQ(formStyle & WS_OVERLAPPEDWINDOW, WS_OVERLAPPEDWINDOW);
-    EXPECT_EQ(text(form.Panel1), L"Panel1");
-    // Only the box and the buttons are tab stops.
-    for (HWND stop : {form.Edit1, form.Button1, form.Button2}) {
-        EXPECT_TRUE(GetWindowLongW(stop, GWL_STYLE) & WS_TABSTOP);
+    for (const design::Component &c : design::kComponents) {
+        const HWND control = controlOf(form, c.name);
+        ASSERT_NE(control, nullptr) << c.name;
+        EXPECT_EQ(GetParent(control), controlOf(form, c.parent)) << c.name;
+        EXPECT_EQ(static_cast<bool>(GetWindowLongW(control, GWL_STYLE) & WS_TABSTOP),
+                  design::isTabStop(c.kind))
+            << c.name;
+        if (c.kind != design::Kind::YearBox) { // FormCreate has written today's year there
+            EXPECT_EQ(text(control), toUtf16(c.text)) << c.name;
+        }
     }
-    EXPECT_FALSE(GetWindowLongW(form.Panel1, GWL_STYLE) & WS_TABSTOP);
     for (HWND cal : form.calendars()) {
-        EXPECT_FALSE(GetWindowLongW(cal, GWL_STYLE) & WS_TABSTOP);
-        EXPECT_EQ(GetParent(cal), form.Panel1);
         // Visual styles would override the calendar's colours.
         EXPECT_EQ(GetWindowTheme(cal), nullptr);
         EXPECT_EQ(SendMessageW(cal, MCM_GETMAXSELCOUNT, 0, 0), 1);
@@ -118,34 +146,41 @@ TEST_F(Unit1, ControlsAndStyles) {
 TEST_F(Unit1, PanelIsAnchoredLeftRightAndBottom) {
     RECT client;
     GetClientRect(form.handle(), &client);
-    ASSERT_EQ(client.right, 1004);
-    ASSERT_EQ(client.bottom, 333);
+    const design::Size designed = design::kFormClientSize;
+    ASSERT_EQ(client.right, designed.width);
+    ASSERT_EQ(client.bottom, designed.height);
     RECT outer;
     GetWindowRect(form.handle(), &outer);
-    const int frameWidth = (outer.right - outer.left) - 1004;
-    const int frameHeight = (outer.bottom - outer.top) - 333;
+    const int frameWidth = (outer.right - outer.left) - designed.width;
+    const int frameHeight = (outer.bottom - outer.top) - designed.height;
 
-    SetWindowPos(form.handle(), nullptr, 0, 0, 1204 + frameWidth, 433 + frameHeight,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    expectPlace(placeOf(form.Panel1), 0, 136, 1202, 297, "Panel1, window wider and taller");
-    expectPlace(placeOf(form.Edit1), 88, 0, 69, 35, "Edit1 stays at the top");
-    expectPlace(placeOf(form.Cal12), 840, 152, 162, 143, "Cal12 stays in the panel");
+    // 200 wider and 100 taller: the panel keeps its left edge and height and follows the
+    // right and bottom edges.
+    SetWindowPos(form.handle(), nullptr, 0, 0, designed.width + 200 + frameWidth,
+                 designed.height + 100 + frameHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const design::Rect panel = designedPlace("Panel1");
+    expectPlace(placeOf(form.Panel1),
+                {panel.left, panel.top + 100, panel.width + 200, panel.height},
+                "Panel1, window wider and taller");
+    expectPlace(placeOf(form.Edit1), designedPlace("Edit1"), "Edit1 stays at the top");
+    expectPlace(placeOf(form.calendars()[11]), designedPlace("Cal12"), "Cal12 stays in the panel");
 }
 
 TEST_F(Unit1, ScalesTheDesignToTwiceTheDensity) {
     RECT suggested{6, 80, 6 + 2100, 80 + 760};
     SendMessageW(form.handle(), WM_DPICHANGED, MAKEWPARAM(192, 192),
                  reinterpret_cast<LPARAM>(&suggested));
-    expectPlace(placeOf(form.Edit1), 176, 0, 138, 70, "Edit1 at 192 dpi");
-    expectPlace(placeOf(form.Cal7), 2, 304, 324, 286, "Cal7 at 192 dpi");
-    EXPECT_EQ(fontOf(form.Edit1).lfHeight, -54);
-    EXPECT_EQ(fontOf(form.Cal1).lfHeight, -24);
+    expectPlace(placeOf(form.Edit1), twice(designedPlace("Edit1")), "Edit1 at 192 dpi");
+    expectPlace(placeOf(form.calendars()[6]), twice(designedPlace("Cal7")), "Cal7 at 192 dpi");
+    EXPECT_EQ(fontOf(form.Edit1).lfHeight, 2 * design::kTopRowFont.height);
+    EXPECT_EQ(fontOf(form.calendars()[0]).lfHeight, 2 * design::kWindowFont.height);
     // The panel keeps its designed distance from the bottom edge, scaled.
     RECT client;
     GetClientRect(form.handle(), &client);
     const RECT panel = placeOf(form.Panel1);
-    EXPECT_EQ(client.bottom - panel.bottom, 0);
-    EXPECT_EQ(panel.bottom - panel.top, 594);
+    EXPECT_EQ(client.bottom - panel.bottom,
+              2 * (design::kFormClientSize.height - designedPlace("Panel1").bottom()));
+    EXPECT_EQ(panel.bottom - panel.top, 2 * designedPlace("Panel1").height);
 }
 
 TEST_F(Unit1, ButtonsAndTypingReachTheYearLogic) {
