@@ -144,10 +144,10 @@ public:
             }
             const QStringList fields =
                 QString::fromUtf8(process_.readLine()).trimmed().split(QLatin1Char('\t'));
-            if (fields.size() == 15 && fields[0] == QLatin1String("date")) {
+            if (fields.size() == 16 && fields[0] == QLatin1String("date")) {
                 last_ = {QDate::fromString(fields[1], Qt::ISODate),
                          QPoint(fields[3].toInt(), fields[4].toInt()),
-                         QPoint(fields[6].toInt(), fields[7].toInt()), fields.mid(8)};
+                         QPoint(fields[6].toInt(), fields[7].toInt()), fields.mid(9)};
             }
         }
         return last_.date == date;
@@ -215,14 +215,22 @@ Ref<AtspiAccessible> findObject(AtspiAccessible *app, const std::string &role,
     });
 }
 
-// The focus events heard: the names of the cells that became focused, in order.
+// The focus events heard: the names of the cells that became focused, in order, and the last
+// menu item that did. (Qt leaves pop-up menus out of the application's children; a screen
+// reader meets them through such events.)
 std::vector<std::string> focusedCells;
+Ref<AtspiAccessible> focusedMenuItem;
 
 void onFocusChange(AtspiEvent *event, void *) {
-    if (event->detail1 != 1 || !event->source || roleOf(event->source) != "table cell") {
+    if (event->detail1 != 1 || !event->source) {
         return;
     }
-    focusedCells.push_back(nameOf(event->source));
+    const std::string role = roleOf(event->source);
+    if (role == "table cell") {
+        focusedCells.push_back(nameOf(event->source));
+    } else if (role == "menu item") {
+        focusedMenuItem = Ref<AtspiAccessible>(ATSPI_ACCESSIBLE(g_object_ref(event->source)));
+    }
 }
 
 QString fullDate(QDate date) {
@@ -322,20 +330,28 @@ void checkKeys(AtspiAccessible *calendar, Host &host) {
 
 // A month chosen through the menu item's accessible action closes the menu: the next click
 // on the title's year opens the spin box.
-void checkMenu(AtspiAccessible *app, Host &host) {
+void checkMenu(AtspiAccessible *calendar, Host &host) {
     const QDate before = host.last().date;
     const QPoint month = host.last().month;
+    focusedMenuItem = Ref<AtspiAccessible>();
     clickAt(month.x(), month.y());
+    // The menu opens on the month shown, January; March is two items further.
     Ref<AtspiAccessible> march;
-    if (!waitFor([&] {
-            march = findObject(app, "menu item", "March");
-            return march && hasState(march.get(), ATSPI_STATE_SHOWING);
-        })) {
-        fail("a click on the title's month opened no menu with March");
+    if (!waitFor([&] { return bool(focusedMenuItem); })) {
+        fail("a click on the title's month opened no menu");
+        return;
+    }
+    Ref<AtspiAccessible> menu(atspi_accessible_get_parent(focusedMenuItem.get(), nullptr));
+    GError *error = nullptr;
+    if (menu) {
+        march = Ref<AtspiAccessible>(atspi_accessible_get_child_at_index(menu.get(), 2, &error));
+        g_clear_error(&error);
+    }
+    if (nameOf(focusedMenuItem.get()) != "January" || !march || nameOf(march.get()) != "March") {
+        fail("the month menu does not open on January with March third");
         return;
     }
     Ref<AtspiAction> action(atspi_accessible_get_action_iface(march.get()));
-    GError *error = nullptr;
     if (!action || !atspi_action_do_action(action.get(), 0, &error)) {
         fail("March has no action to do");
     }
@@ -347,9 +363,11 @@ void checkMenu(AtspiAccessible *app, Host &host) {
     }
     const QPoint year = host.last().year;
     clickAt(year.x(), year.y());
+    // The spin box is the calendar's child widget, after the 7 headers and the 42 days.
     if (!waitFor([&] {
-            Ref<AtspiAccessible> spin = findObject(app, "spin button", "");
-            return spin && hasState(spin.get(), ATSPI_STATE_SHOWING);
+            Ref<AtspiAccessible> spin(atspi_accessible_get_child_at_index(calendar, 49, nullptr));
+            return spin && roleOf(spin.get()) == "spin button" &&
+                   hasState(spin.get(), ATSPI_STATE_SHOWING);
         })) {
         fail("after the menu's action, a click on the title's year opened no spin box");
     }
@@ -393,7 +411,7 @@ int main(int argc, char **argv) {
     }
     checkTable(calendar.get(), host.last());
     checkKeys(calendar.get(), host);
-    checkMenu(calendarApp.get(), host);
+    checkMenu(calendar.get(), host);
     g_object_unref(listener);
     if (!failed) {
         std::printf("calendar_atspi_test: all held\n");
