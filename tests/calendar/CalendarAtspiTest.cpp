@@ -1,13 +1,16 @@
 // A calendar as a screen reader meets it, over the real accessibility bus: the keys come from
 // the X server (xdotool), the events and the objects from AT-SPI (libatspi), as Orca gets them.
 //
-//   calendar_atspi_test HOST     HOST is calendar_atspi_host, started here
+//   calendar_atspi_test HOST              HOST is calendar_atspi_host, started here
+//   calendar_atspi_test --program OBRIN   the real program's twelve calendars
 //
 // Checks that the calendar is a table of 6 x 7 day cells under the weekday names it paints;
 // that every key that moves the selection gives one focus event, on the new day's cell, named by
 // that day's full date; and that a month chosen from the title's menu through the item's
 // accessible action closes the menu, so that the next click on the title's year opens the year
-// spin box. Exit code 0 when all holds, 1 on a failure, 2 on a usage error.
+// spin box. With --program: that the program's twelve calendars are such tables, January to
+// December, with nothing a screen reader takes for a window between them and the program's
+// window. Exit code 0 when all holds, 1 on a failure, 2 on a usage error.
 #include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
@@ -373,11 +376,60 @@ void checkMenu(AtspiAccessible *calendar, Host &host) {
     }
 }
 
+// The program's twelve calendars are tables, January to December, inside the window with no
+// other window between: a screen reader takes an object with a window's role for the window,
+// and ignores the focus moving inside one that is never active.
+void checkProgram(Host &program) {
+    Ref<AtspiAccessible> app;
+    std::vector<Ref<AtspiAccessible>> tables;
+    const bool found = waitFor([&] {
+        if (!app) {
+            app = findApplication(program.pid());
+        }
+        tables.clear();
+        if (app) {
+            findBelow(app.get(), [&](AtspiAccessible *object) {
+                if (roleOf(object) == "table") {
+                    tables.emplace_back(ATSPI_ACCESSIBLE(g_object_ref(object)));
+                }
+                return false;
+            });
+        }
+        return tables.size() == 12;
+    });
+    if (!found) {
+        fail("the program shows " + std::to_string(tables.size()) + " tables, not 12");
+        return;
+    }
+    const QLocale english(QStringLiteral("en_US"));
+    for (int m = 1; m <= 12; ++m) {
+        AtspiAccessible *table = tables[m - 1].get();
+        const QString name = QString::fromStdString(nameOf(table));
+        if (!name.startsWith(english.standaloneMonthName(m) + QLatin1Char(' '))) {
+            fail("calendar " + std::to_string(m) + " is named '" + name.toStdString() + "'");
+        }
+        // Up to the window, the child of the application.
+        Ref<AtspiAccessible> above(atspi_accessible_get_parent(table, nullptr));
+        while (above) {
+            Ref<AtspiAccessible> next(atspi_accessible_get_parent(above.get(), nullptr));
+            if (!next || roleOf(next.get()) == "application") {
+                break;
+            }
+            const std::string role = roleOf(above.get());
+            if (role == "frame" || role == "window" || role == "dialog") {
+                fail("calendar " + std::to_string(m) + " lies in a " + role + " inside the window");
+            }
+            above = std::move(next);
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s HOST\n", argv[0]);
+    const bool program = argc == 3 && std::string(argv[1]) == "--program";
+    if (argc != 2 && !program) {
+        std::fprintf(stderr, "usage: %s HOST | --program OBRIN\n", argv[0]);
         return 2;
     }
     QCoreApplication app(argc, argv);
@@ -391,6 +443,13 @@ int main(int argc, char **argv) {
         fail("cannot listen to focus changes");
         g_clear_error(&error);
         return 1;
+    }
+
+    if (program) {
+        Host obrin(QString::fromLocal8Bit(argv[2]));
+        checkProgram(obrin);
+        std::printf("calendar_atspi_test: %s\n", failed ? "failed" : "all held");
+        return failed ? 1 : 0;
     }
 
     Host host(QString::fromLocal8Bit(argv[1]));

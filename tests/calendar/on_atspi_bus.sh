@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs a driver of a calendar over the accessibility bus: a private session bus, the
 # accessibility bus it starts, and its own Xvfb when there is no display.
-#   on_atspi_bus.sh DRIVER HOST
+#   on_atspi_bus.sh DRIVER ARGUMENT...
 set -euo pipefail
 if [[ -z "${OBRIN_OWN_SESSION_BUS:-}" ]]; then
     # A session bus of its own, so that the accessibility bus and its registry are ours too.
@@ -23,4 +23,4 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus
     exit 1
 }
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb LANG=en_US.UTF-8 LC_ALL=
-"$1" "$2"
+"$@"
