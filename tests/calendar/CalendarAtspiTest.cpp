@@ -225,15 +225,16 @@ std::vector<std::string> focusedCells;
 Ref<AtspiAccessible> focusedMenuItem;
 
 void onFocusChange(AtspiEvent *event, void *) {
-    if (event->detail1 != 1 || !event->source) {
-        return;
+    // The event is ours to free.
+    if (event->detail1 == 1 && event->source) {
+        const std::string role = roleOf(event->source);
+        if (role == "table cell") {
+            focusedCells.push_back(nameOf(event->source));
+        } else if (role == "menu item") {
+            focusedMenuItem = Ref<AtspiAccessible>(ATSPI_ACCESSIBLE(g_object_ref(event->source)));
+        }
     }
-    const std::string role = roleOf(event->source);
-    if (role == "table cell") {
-        focusedCells.push_back(nameOf(event->source));
-    } else if (role == "menu item") {
-        focusedMenuItem = Ref<AtspiAccessible>(ATSPI_ACCESSIBLE(g_object_ref(event->source)));
-    }
+    g_boxed_free(ATSPI_TYPE_EVENT, event);
 }
 
 QString fullDate(QDate date) {
