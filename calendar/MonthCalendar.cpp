@@ -18,6 +18,7 @@
 #include <array>
 #include <utility>
 
+#include "MonthCalendarAccessible.h"
 #include "MonthLook.h"
 #include "MonthLookCache.h"
 
@@ -68,6 +69,8 @@ struct MonthCalendar::Caches {
 MonthCalendar::MonthCalendar(QWidget *parent)
     : QWidget(parent), clock_(localToday), lookCache_(std::make_shared<MonthLookCache>()),
       caches_(std::make_unique<Caches>()) {
+    // First, so that the texts set below already reach assistive technology as a table's.
+    MonthCalendarAccessible::install();
     // The calendars are no tab stops; a click gives one the keys.
     setFocusPolicy(Qt::ClickFocus);
     // Every pixel is painted, so Qt need not clear the background first.
@@ -262,6 +265,7 @@ void MonthCalendar::applyDate(QDate date) {
         update(0, 0, width(), look().layout.cells.back().bottom() + 1);
     }
     updateAccessibleTexts();
+    MonthCalendarAccessible::announceSelectedDay(this);
     emit dateChanged(date_);
 }
 

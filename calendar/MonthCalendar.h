@@ -128,6 +128,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Reads the page and its places for assistive technology.
+    friend class MonthCalendarAccessible;
+
     struct Caches; // the look, the page's glyphs and the pixels painted once
 
     void applyLocale();

@@ -13,6 +13,18 @@
 
 namespace obrin {
 
+namespace {
+
+// A click or Return closes a menu before its item runs, but an item chosen through its
+// accessible action (as voice control and switch access choose) is only triggered: the menu
+// would stay open and swallow the next click. Every choice passes through QMenu::triggered,
+// before the item's own handlers (connected after the menu's), so the menu closes there.
+void closeOnChoice(QMenu *menu) {
+    QObject::connect(menu, &QMenu::triggered, menu, &QMenu::hide);
+}
+
+} // namespace
+
 void MonthCalendar::dropMenus() {
     // They are written in the old language; they are made again when next used.
     delete monthMenu_;
@@ -25,6 +37,7 @@ void MonthCalendar::showMonthMenu() {
     if (!monthMenu_) {
         monthMenu_ = new QMenu(this);
         monthMenu_->setObjectName(QStringLiteral("monthMenu"));
+        closeOnChoice(monthMenu_);
         const QLocale locale = this->locale();
         for (int m = 1; m <= 12; ++m) {
             QAction *action =
@@ -102,6 +115,7 @@ void MonthCalendar::showTodayMenu(QPoint globalAt) {
     if (!todayMenu_) {
         todayMenu_ = new QMenu(this);
         todayMenu_->setObjectName(QStringLiteral("todayMenu"));
+        closeOnChoice(todayMenu_);
         QAction *action = todayMenu_->addAction(goToTodayText(locale()));
         connect(action, &QAction::triggered, this, &MonthCalendar::goToToday);
     }

@@ -11,6 +11,7 @@
 // usage error.
 #include <atspi/atspi.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -153,12 +154,16 @@ AtspiAccessible *findApplication(int pid) {
     return nullptr;
 }
 
-// Visits the object and everything below it, depth first, in the order of the children.
-// Stops when the visitor returns false.
+// Visits the object and everything below it, depth first, in the order of the children, but
+// for the cells of tables: each calendar is a table of 49 cells, which would make the walk ten
+// times longer and nothing here reads them. Stops when the visitor returns false.
 bool walk(AtspiAccessible *object, int depth,
           const std::function<bool(AtspiAccessible *, int)> &visit) {
     if (!visit(object, depth)) {
         return false;
+    }
+    if (roleOf(object) == "table") {
+        return true;
     }
     GError *error = nullptr;
     const int count = atspi_accessible_get_child_count(object, &error);
@@ -185,11 +190,11 @@ int printTree(AtspiAccessible *app) {
         if (depth == 1) {
             ++windows;
         }
-        std::printf("%d\t%s\t%s\t%s\t%s\t%s\t%s\n", depth, roleOf(object).c_str(),
-                    oneLine(nameOf(object)).c_str(), oneLine(descriptionOf(object)).c_str(),
-                    oneLine(textOf(object)).c_str(), statesOf(object).c_str(),
-                    sizeOf(object).c_str());
-        return true;
+        // A reader that has what it wanted stops reading (awk's exit): stop walking then.
+        return std::printf("%d\t%s\t%s\t%s\t%s\t%s\t%s\n", depth, roleOf(object).c_str(),
+                           oneLine(nameOf(object)).c_str(), oneLine(descriptionOf(object)).c_str(),
+                           oneLine(textOf(object)).c_str(), statesOf(object).c_str(),
+                           sizeOf(object).c_str()) >= 0;
     });
     // An application with no window yet is not ready to be read.
     return windows > 0 ? 0 : 1;
@@ -223,6 +228,9 @@ int main(int argc, char *argv[]) {
         std::fprintf(stderr, "usage: %s PID tree | PID press ROLE NAME\n", argv[0]);
         return 2;
     }
+    // Output to a reader that has gone is an error to stop on, not a signal to die of: the
+    // tests read the tree through pipes that end at the line they want, under pipefail.
+    std::signal(SIGPIPE, SIG_IGN);
     if (atspi_init() < 0) {
         std::fprintf(stderr, "atspi_probe: no accessibility bus\n");
         return 1;

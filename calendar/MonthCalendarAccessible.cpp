@@ -1,0 +1,294 @@
+#include "MonthCalendarAccessible.h"
+
+#include <QAccessible>
+#include <QLocale>
+
+#include "MonthCalendar.h"
+#include "MonthCalendarCells.h"
+#include "MonthLook.h"
+
+namespace obrin {
+
+namespace {
+
+QAccessibleInterface *makeInterface(const QString &className, QObject *object) {
+    // queryAccessibleInterface asks for every class from the most derived one up, so a
+    // subclass of the calendar gets the table too.
+    if (className == QLatin1String(MonthCalendar::staticMetaObject.className())) {
+        if (auto *calendar = qobject_cast<MonthCalendar *>(object)) {
+            return new MonthCalendarAccessible(calendar);
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+MonthCalendarAccessible::MonthCalendarAccessible(MonthCalendar *calendar)
+    : QAccessibleWidget(calendar, QAccessible::Table) {}
+
+MonthCalendarAccessible::~MonthCalendarAccessible() {
+    for (QAccessible::Id id : headerIds_) {
+        if (id) {
+            QAccessible::deleteAccessibleInterface(id);
+        }
+    }
+    for (QAccessible::Id id : dayIds_) {
+        if (id) {
+            QAccessible::deleteAccessibleInterface(id);
+        }
+    }
+}
+
+void MonthCalendarAccessible::install() {
+    // A function-local static: installed once, however many calendars there are, and before
+    // the first calendar's interface can be asked for.
+    static const bool installed = [] {
+        QAccessible::installFactory(makeInterface);
+        return true;
+    }();
+    (void)installed;
+}
+
+void MonthCalendarAccessible::announceSelectedDay(MonthCalendar *calendar) {
+    // With no assistive technology listening, the event would go nowhere: make no cell for it.
+    if (!QAccessible::isActive() || !calendar->hasFocus()) {
+        return;
+    }
+    auto *table =
+        dynamic_cast<MonthCalendarAccessible *>(QAccessible::queryAccessibleInterface(calendar));
+    if (!table) {
+        return;
+    }
+    if (QAccessibleInterface *cell = table->dayCell(table->cellOf(calendar->date()))) {
+        QAccessibleEvent event(cell, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+MonthCalendar *MonthCalendarAccessible::calendar() const {
+    return static_cast<MonthCalendar *>(widget());
+}
+
+QDate MonthCalendarAccessible::dateAt(int cell) const {
+    return calendar()->grid_.dateAt(cell);
+}
+
+int MonthCalendarAccessible::cellOf(QDate date) const {
+    return calendar()->grid_.cellOf(date);
+}
+
+QDate MonthCalendarAccessible::selectedDate() const {
+    return calendar()->date_;
+}
+
+QRect MonthCalendarAccessible::dayRect(int cell) const {
+    return cell >= 0 && cell < CellCount ? calendar()->look().layout.cells[cell] : QRect();
+}
+
+QRect MonthCalendarAccessible::weekdayRect(int column) const {
+    return column >= 0 && column < HeaderCount ? calendar()->look().layout.weekdayCells[column]
+                                               : QRect();
+}
+
+QAccessibleInterface *MonthCalendarAccessible::headerCell(int column) const {
+    if (column < 0 || column >= HeaderCount || !isValid()) {
+        return nullptr;
+    }
+    QAccessible::Id &id = headerIds_[column];
+    if (!id) {
+        id = QAccessible::registerAccessibleInterface(new WeekdayHeaderAccessible(this, column));
+    }
+    return QAccessible::accessibleInterface(id);
+}
+
+QAccessibleInterface *MonthCalendarAccessible::dayCell(int cell) const {
+    if (cell < 0 || cell >= CellCount || !isValid()) {
+        return nullptr;
+    }
+    // The cell of another date that stood here belonged to an earlier page.
+    const QDate date = dateAt(cell);
+    QAccessible::Id &id = dayIds_[cell];
+    if (id && dayDates_[cell] != date) {
+        QAccessible::deleteAccessibleInterface(id);
+        id = 0;
+    }
+    if (!id) {
+        id = QAccessible::registerAccessibleInterface(new DayCellAccessible(this, date));
+        dayDates_[cell] = date;
+    }
+    return QAccessible::accessibleInterface(id);
+}
+
+QAccessible::Role MonthCalendarAccessible::role() const {
+    return QAccessible::Table;
+}
+
+int MonthCalendarAccessible::childCount() const {
+    return HeaderCount + CellCount + QAccessibleWidget::childCount();
+}
+
+QAccessibleInterface *MonthCalendarAccessible::child(int index) const {
+    if (index < 0) {
+        return nullptr;
+    }
+    if (index < HeaderCount) {
+        return headerCell(index);
+    }
+    if (index < HeaderCount + CellCount) {
+        return dayCell(index - HeaderCount);
+    }
+    return QAccessibleWidget::child(index - HeaderCount - CellCount);
+}
+
+int MonthCalendarAccessible::indexOfChild(const QAccessibleInterface *child) const {
+    if (!child) {
+        return -1;
+    }
+    if (auto *header = dynamic_cast<const WeekdayHeaderAccessible *>(child)) {
+        return headerCell(header->column()) == child ? header->column() : -1;
+    }
+    if (auto *day = dynamic_cast<const DayCellAccessible *>(child)) {
+        const int cell = cellOf(day->date());
+        return cell >= 0 && dayCell(cell) == child ? HeaderCount + cell : -1;
+    }
+    const int index = QAccessibleWidget::indexOfChild(child);
+    return index < 0 ? -1 : HeaderCount + CellCount + index;
+}
+
+QAccessibleInterface *MonthCalendarAccessible::childAt(int x, int y) const {
+    if (!isValid()) {
+        return nullptr;
+    }
+    // A child widget (the year spin box) lies over the title, above every cell.
+    if (QAccessibleInterface *widgetChild = QAccessibleWidget::childAt(x, y)) {
+        return widgetChild;
+    }
+    const QPoint at = calendar()->mapFromGlobal(QPoint(x, y));
+    for (int cell = 0; cell < CellCount; ++cell) {
+        if (dayRect(cell).contains(at)) {
+            return dayCell(cell);
+        }
+    }
+    for (int column = 0; column < HeaderCount; ++column) {
+        if (weekdayRect(column).contains(at)) {
+            return headerCell(column);
+        }
+    }
+    return nullptr;
+}
+
+QAccessibleInterface *MonthCalendarAccessible::focusChild() const {
+    if (!isValid()) {
+        return nullptr;
+    }
+    // With the keys on the calendar itself, the selected day has them; else a child widget
+    // (the year spin box) may.
+    if (calendar()->hasFocus()) {
+        return dayCell(cellOf(selectedDate()));
+    }
+    return QAccessibleWidget::focusChild();
+}
+
+void *MonthCalendarAccessible::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::TableInterface) {
+        return static_cast<QAccessibleTableInterface *>(this);
+    }
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QAccessibleInterface *MonthCalendarAccessible::caption() const {
+    return nullptr;
+}
+
+QAccessibleInterface *MonthCalendarAccessible::summary() const {
+    return nullptr;
+}
+
+QAccessibleInterface *MonthCalendarAccessible::cellAt(int row, int column) const {
+    if (row < 0 || row >= MonthGrid::Rows || column < 0 || column >= MonthGrid::Columns) {
+        return nullptr;
+    }
+    return dayCell(row * MonthGrid::Columns + column);
+}
+
+int MonthCalendarAccessible::selectedCellCount() const {
+    return isValid() && cellOf(selectedDate()) >= 0 ? 1 : 0;
+}
+
+QList<QAccessibleInterface *> MonthCalendarAccessible::selectedCells() const {
+    QList<QAccessibleInterface *> cells;
+    if (isValid()) {
+        if (QAccessibleInterface *cell = dayCell(cellOf(selectedDate()))) {
+            cells.append(cell);
+        }
+    }
+    return cells;
+}
+
+QString MonthCalendarAccessible::columnDescription(int column) const {
+    if (!isValid() || column < 0 || column >= HeaderCount) {
+        return {};
+    }
+    const Qt::DayOfWeek day = calendar()->grid_.dayOfWeekAt(column);
+    return calendar()->locale().standaloneDayName(day, QLocale::LongFormat);
+}
+
+QString MonthCalendarAccessible::rowDescription(int) const {
+    return {};
+}
+
+int MonthCalendarAccessible::selectedColumnCount() const {
+    return 0;
+}
+
+int MonthCalendarAccessible::selectedRowCount() const {
+    return 0;
+}
+
+int MonthCalendarAccessible::columnCount() const {
+    return MonthGrid::Columns;
+}
+
+int MonthCalendarAccessible::rowCount() const {
+    return MonthGrid::Rows;
+}
+
+QList<int> MonthCalendarAccessible::selectedColumns() const {
+    return {};
+}
+
+QList<int> MonthCalendarAccessible::selectedRows() const {
+    return {};
+}
+
+bool MonthCalendarAccessible::isColumnSelected(int) const {
+    return false;
+}
+
+bool MonthCalendarAccessible::isRowSelected(int) const {
+    return false;
+}
+
+// One day is selected at a time: whole rows and columns cannot be.
+bool MonthCalendarAccessible::selectRow(int) {
+    return false;
+}
+
+bool MonthCalendarAccessible::selectColumn(int) {
+    return false;
+}
+
+bool MonthCalendarAccessible::unselectRow(int) {
+    return false;
+}
+
+bool MonthCalendarAccessible::unselectColumn(int) {
+    return false;
+}
+
+void MonthCalendarAccessible::modelChange(QAccessibleTableModelChangeEvent *) {
+    // The cells read the calendar when asked; there is nothing to update.
+}
+
+} // namespace obrin

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QAccessibleInterface>
+#include <QDate>
+
+namespace obrin {
+
+class MonthCalendar;
+class MonthCalendarAccessible;
+
+// The cells of a MonthCalendar's accessible table. Both are owned by the table's interface,
+// which deletes them with itself (and so outlives them); they read everything from it when
+// asked, so that they never say something the calendar no longer shows.
+
+// A weekday name above a column: a column header named as painted ("Su", "日"), described by
+// the day's full name.
+class WeekdayHeaderAccessible : public QAccessibleInterface {
+public:
+    WeekdayHeaderAccessible(const MonthCalendarAccessible *table, int column);
+
+    bool isValid() const override;
+    QObject *object() const override;
+    QWindow *window() const override;
+    QAccessibleInterface *parent() const override;
+    QAccessibleInterface *child(int index) const override;
+    int childCount() const override;
+    int indexOfChild(const QAccessibleInterface *child) const override;
+    QAccessibleInterface *childAt(int x, int y) const override;
+    QString text(QAccessible::Text type) const override;
+    void setText(QAccessible::Text type, const QString &text) override;
+    QRect rect() const override;
+    QAccessible::Role role() const override;
+    QAccessible::State state() const override;
+
+    int column() const { return column_; }
+
+private:
+    const MonthCalendarAccessible *table_;
+    int column_;
+};
+
+// One day of the page, named by its full date in the calendar's language. It is the selected
+// cell when its date is the calendar's; its press action selects that date, as a click does.
+// It stands for its date only while the page shows that date.
+class DayCellAccessible : public QAccessibleInterface,
+                          public QAccessibleTableCellInterface,
+                          public QAccessibleActionInterface {
+public:
+    DayCellAccessible(const MonthCalendarAccessible *table, QDate date);
+
+    QDate date() const { return date_; }
+
+    // QAccessibleInterface
+    bool isValid() const override;
+    QObject *object() const override;
+    QWindow *window() const override;
+    QAccessibleInterface *parent() const override;
+    QAccessibleInterface *child(int index) const override;
+    int childCount() const override;
+    int indexOfChild(const QAccessibleInterface *child) const override;
+    QAccessibleInterface *childAt(int x, int y) const override;
+    QString text(QAccessible::Text type) const override;
+    void setText(QAccessible::Text type, const QString &text) override;
+    QRect rect() const override;
+    QAccessible::Role role() const override;
+    QAccessible::State state() const override;
+    void *interface_cast(QAccessible::InterfaceType type) override;
+
+    // QAccessibleTableCellInterface
+    bool isSelected() const override;
+    QList<QAccessibleInterface *> columnHeaderCells() const override;
+    QList<QAccessibleInterface *> rowHeaderCells() const override;
+    int columnIndex() const override;
+    int rowIndex() const override;
+    int columnExtent() const override;
+    int rowExtent() const override;
+    QAccessibleInterface *table() const override;
+
+    // QAccessibleActionInterface
+    QStringList actionNames() const override;
+    void doAction(const QString &actionName) override;
+    QStringList keyBindingsForAction(const QString &actionName) const override;
+
+private:
+    int cell() const;
+
+    const MonthCalendarAccessible *table_;
+    QDate date_;
+};
+
+} // namespace obrin
