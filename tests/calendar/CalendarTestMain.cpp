@@ -9,5 +9,6 @@ int main(int argc, char **argv) {
     failures += obrin::test::runMonthTextTests(argc, argv);
     failures += obrin::test::runMonthCalendarTests(argc, argv);
     failures += obrin::test::runMonthLookCacheTests(argc, argv);
+    failures += obrin::test::runMonthPainterTests(argc, argv);
     return failures == 0 ? 0 : 1;
 }

@@ -40,5 +40,6 @@ int runMonthGridTests(int argc, char **argv);
 int runMonthTextTests(int argc, char **argv);
 int runMonthCalendarTests(int argc, char **argv);
 int runMonthLookCacheTests(int argc, char **argv);
+int runMonthPainterTests(int argc, char **argv);
 
 } // namespace obrin::test

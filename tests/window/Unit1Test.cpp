@@ -3,6 +3,7 @@
 #include "year/FakePorts.h"
 
 #include "calendar/MonthCalendar.h"
+#include "calendar/MonthCalendarTestPeer.h"
 #include "window/CaptionPanel.h"
 #include "window/DesignCalColors.h"
 #include "window/FormDesign.h"
@@ -28,7 +29,7 @@ namespace {
 struct Window {
     explicit Window(QDate today = QDate(2026, 12, 15)) {
         clock.date = runtime::EncodeDate(std::uint16_t(today.year()), std::uint16_t(today.month()),
-                                     std::uint16_t(today.day()));
+                                         std::uint16_t(today.day()));
         form = std::make_unique<TForm1>(beep, clock, errors);
     }
     void showActive() {
@@ -86,7 +87,8 @@ void Unit1Test::calendarsDrawTheTodayTheYearLogicReads() {
         QVERIFY(w.form->calendars()[11]->todayText().contains(QString::number(today.year())));
         // One font, size, locale and today: the twelve share one look.
         for (MonthCalendar *cal : w.form->calendars()) {
-            QCOMPARE(&cal->monthLayout(), &w.form->calendars()[0]->monthLayout());
+            QCOMPARE(&MonthCalendarTestPeer::layout(*cal),
+                     &MonthCalendarTestPeer::layout(*w.form->calendars()[0]));
         }
     }
 }
