@@ -20,6 +20,7 @@
 
 #include "MonthLook.h"
 #include "MonthLookCache.h"
+#include "MonthPainter.h"
 
 namespace obrin {
 

@@ -13,7 +13,6 @@
 #include "MonthGlyphs.h"
 #include "MonthGrid.h"
 #include "MonthLayout.h"
-#include "MonthPainter.h"
 #include "MonthText.h"
 
 class QMenu;
@@ -24,6 +23,7 @@ namespace obrin {
 
 struct MonthLook;
 class MonthLookCache;
+enum class ArrowState;
 class MonthCalendarTestPeer;
 
 // A one-month calendar: a title with scroll arrows, weekday names, six week rows and a today
@@ -73,11 +73,12 @@ public:
     // of its own until it is given one.
     void setLookCache(std::shared_ptr<MonthLookCache> cache);
 
-    // What the calendar shows, in device-independent pixels.
+    // What the calendar writes.
     QString titleText() const;
     QString todayText() const;
     QString weekdayName(int column) const;
-    // The parts of the title a click opens the month menu or the year spin box from.
+    // The parts of the title, in device-independent pixels, a click opens the month menu or the
+    // year spin box from.
     QRect titleMonthRect() const;
     QRect titleYearRect() const;
 

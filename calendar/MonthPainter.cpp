@@ -20,14 +20,14 @@ void drawStrikes(QPainter &p, QPointF at, const QStaticText &text, int strike) {
     }
 }
 
-// A ring one pixel wide, antialiased, in `colour`.
+// A ring one pixel wide, antialiased, in `colour`. The hint is put back by hand rather than
+// with save() and restore(): the grid's ring is drawn on every year step, twelve times.
 void drawRing(QPainter &p, const QRectF &box, const QColor &colour) {
-    p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(colour, 1));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(box);
-    p.restore();
+    p.setRenderHint(QPainter::Antialiasing, false);
 }
 
 } // namespace
