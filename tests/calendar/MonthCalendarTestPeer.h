@@ -27,7 +27,6 @@ public:
 
     static const MonthGrid &grid(const MonthCalendar &calendar) { return calendar.grid_; }
     // Valid until the calendar's font, size, locale or today changes.
-    static const MonthLook &look(const MonthCalendar &calendar) { return calendar.look(); }
     static const MonthLayout &layout(const MonthCalendar &calendar) {
         return calendar.look().layout;
     }
