@@ -21,6 +21,7 @@
 #include "MonthCalendarAccessible.h"
 #include "MonthLook.h"
 #include "MonthLookCache.h"
+#include "MonthPainter.h"
 
 namespace obrin {
 
@@ -38,19 +39,6 @@ QDate firstOfMonth(QDate date) {
     return QDate(date.year(), date.month(), 1);
 }
 
-// The circle around today, in the grid and before the today line.
-QColor todayMarkColor() {
-    return QColor(255, 0, 0);
-}
-
-// Draws a prepared text, twice when it is bold.
-void drawStrikes(QPainter &p, QPointF at, const QStaticText &text, int strike) {
-    p.drawStaticText(at, text);
-    if (strike > 0) {
-        p.drawStaticText(at + QPointF(strike, 0), text);
-    }
-}
-
 } // namespace
 
 struct MonthCalendar::Caches {
@@ -60,9 +48,9 @@ struct MonthCalendar::Caches {
     PageGlyphs page;
     bool pageValid = false;
     // What a year step leaves alone, above and below the week rows, painted once: the title
-    // band with its arrows, the weekday names and the today line. Stacked, top part first.
-    QPixmap chrome;
-    bool chromeValid = false;
+    // band with its arrows, the weekday names and the today line.
+    QPixmap still;
+    bool stillValid = false;
     QStaticText title;
 };
 
@@ -152,12 +140,6 @@ void MonthCalendar::setLookCache(std::shared_ptr<MonthLookCache> cache) {
     invalidateLook();
 }
 
-const MonthGrid &MonthCalendar::grid() const {
-    return grid_;
-}
-const MonthLayout &MonthCalendar::monthLayout() const {
-    return look().layout;
-}
 QString MonthCalendar::titleText() const {
     return titleText_;
 }
@@ -169,42 +151,17 @@ QString MonthCalendar::weekdayName(int column) const {
     return column >= 0 && column < MonthGrid::Columns ? look().weekdayNames[column] : QString();
 }
 
-QList<MonthCalendar::TextItem> MonthCalendar::textItems() const {
-    const MonthLook &l = look();
-    QList<TextItem> items;
-    items.append({titleText_, l.font, l.layout.titleTextRect, l.titleStrike});
-    for (int c = 0; c < MonthGrid::Columns; ++c) {
-        items.append({l.weekdayNames[c], l.font, l.layout.weekdayCells[c]});
-    }
-    for (int day = 1; day <= 31; ++day) {
-        items.append({l.days.texts[day - 1], l.font, l.layout.cells.front()});
-    }
-    items.append({l.todayText, l.font, l.todayBox, l.todayStrike});
-    return items;
-}
-
-int MonthCalendar::titleWidth() const {
-    // The prepared title knows its size; measuring the text again would shape it again.
-    const MonthLook &l = look();
-    return static_cast<int>(caches_->title.size().width()) + l.titleStrike;
-}
-
-int MonthCalendar::titleLeft() const {
-    const QRect box = look().layout.titleTextRect;
-    return box.left() + (box.width() - titleWidth()) / 2;
-}
-
 std::pair<QRect, QRect> MonthCalendar::titleFields() const {
     // The title split where its second field starts, each part as high as the band: the first
     // part holds the first field and what parts it from the second ("December ", "2026年").
     const MonthTitleFormat::Split split = titleFormat_.split(grid_.month());
-    const QRect band = look().layout.titleTextRect;
-    const int left = titleLeft();
+    const QRect title = MonthPainter::titleBox(look(), caches_->title);
+    const int left = title.left();
     const int middle =
         left + QFontMetrics(font()).horizontalAdvance(titleText_.left(split.secondAt));
-    const int right = left + titleWidth();
-    const QRect first(left, band.top(), middle - left, band.height());
-    const QRect second(middle, band.top(), right - middle, band.height());
+    const int right = left + title.width();
+    const QRect first(left, title.top(), middle - left, title.height());
+    const QRect second(middle, title.top(), right - middle, title.height());
     return split.yearFirst ? std::pair(second, first) : std::pair(first, second);
 }
 
@@ -262,7 +219,7 @@ void MonthCalendar::applyDate(QDate date) {
         update(cellRectOf(date));
     } else {
         // The weekday names and the today line stay as they are.
-        update(0, 0, width(), look().layout.cells.back().bottom() + 1);
+        update(0, 0, width(), look().layout.gridBottom);
     }
     updateAccessibleTexts();
     MonthCalendarAccessible::announceSelectedDay(this);
@@ -325,7 +282,8 @@ void MonthCalendar::resolveColors() {
     c.TitleTextColor = pick(colors_.TitleTextColor, p.color(QPalette::HighlightedText));
     c.MonthBackColor = pick(colors_.MonthBackColor, p.color(QPalette::Base));
     c.TrailingTextColor = pick(colors_.TrailingTextColor, p.color(QPalette::PlaceholderText));
-    caches_->chromeValid = false;
+    c.TodayRingColor = pick(colors_.TodayRingColor, QColor(Qt::red));
+    caches_->stillValid = false;
 }
 
 void MonthCalendar::invalidateLook() {
@@ -344,7 +302,7 @@ const MonthLook &MonthCalendar::look() const {
             caches_->look = std::move(look);
             caches_->title.prepare(QTransform(), caches_->look->font);
             caches_->pageValid = false;
-            caches_->chromeValid = false;
+            caches_->stillValid = false;
         }
     }
     return *caches_->look;
@@ -355,7 +313,7 @@ const PageGlyphs &MonthCalendar::pageGlyphs() const {
     if (caches_->pageValid) {
         return caches_->page;
     }
-    const int selected = trackCell_ >= 0 ? trackCell_ : grid_.cellOf(date_);
+    const int selected = selectedCell();
     std::array<DayInk, MonthGrid::CellCount> inks{};
     for (int cell = 0; cell < MonthGrid::CellCount; ++cell) {
         inks[cell] = cell == selected ? DayInk::Selected
@@ -381,165 +339,43 @@ QRect MonthCalendar::cellRectOf(QDate date) const {
     return cell < 0 ? QRect() : look().layout.cells[cell];
 }
 
-const QPixmap &MonthCalendar::chrome(qreal pixelRatio) const {
-    const MonthLayout &layout = look().layout;
-    if (caches_->chromeValid && caches_->chrome.devicePixelRatio() == pixelRatio) {
-        return caches_->chrome;
-    }
-    const int top = layout.cells.front().top();
-    const int gridBottom = layout.cells.back().bottom() + 1;
-    const QSize size(width(), top + height() - gridBottom);
-    caches_->chrome = QPixmap((QSizeF(size) * pixelRatio).toSize());
-    caches_->chrome.setDevicePixelRatio(pixelRatio);
-    QPainter p(&caches_->chrome);
-    paintTop(p);
-    p.translate(0, top - gridBottom);
-    paintFoot(p);
-    caches_->chromeValid = true;
-    return caches_->chrome;
+int MonthCalendar::selectedCell() const {
+    return trackCell_ >= 0 ? trackCell_ : grid_.cellOf(date_);
 }
 
-void MonthCalendar::paintArrow(QPainter &p, const QRect &box, bool back, bool enabled,
-                               bool pressed) const {
-    const CalColors &c = painted_;
-    QColor colour = c.TitleTextColor;
-    if (!enabled) {
-        colour.setAlpha(64);
+ArrowState MonthCalendar::arrowState(MonthHit::Part arrow) const {
+    // Held with the pointer on it, an arrow looks pressed even at the end of the range, as a
+    // pushed scroll button does; otherwise only there does it look disabled.
+    if (heldArrow_ == arrow && pointerOnArrow_) {
+        return ArrowState::Pressed;
     }
-    p.save();
-    if (pressed) {
-        // Held down: the colours swap and the arrow sinks a pixel, as a pushed button does.
-        p.fillRect(box.adjusted(1, 1, -1, -1), c.TitleTextColor);
-        colour = c.TitleBackColor;
-    }
-    const QPointF centre = QRectF(box).center() + (pressed ? QPointF(1, 1) : QPointF(0, 0));
-    const qreal half = box.height() / 4.0;
-    const qreal tip = back ? -half / 2 : half / 2;
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour);
-    const QPointF points[] = {{centre.x() + tip, centre.y()},
-                              {centre.x() - tip, centre.y() - half},
-                              {centre.x() - tip, centre.y() + half}};
-    p.drawPolygon(points, 3);
-    p.restore();
+    const QDate month = grid_.month();
+    const bool canGo = arrow == MonthHit::PreviousArrow ? month > firstOfMonth(minimumDate())
+                                                        : month < firstOfMonth(maximumDate());
+    return canGo ? ArrowState::Normal : ArrowState::Disabled;
 }
 
-void MonthCalendar::paintTop(QPainter &p) const {
+const QPixmap &MonthCalendar::still(qreal pixelRatio) const {
     const MonthLook &l = look();
-    const MonthLayout &layout = l.layout;
-    const CalColors &c = painted_;
-    const int top = layout.cells.front().top();
-    const QRect month = layout.monthRect;
-
-    p.fillRect(QRect(0, 0, width(), month.top()), c.BackColor);
-    p.fillRect(QRect(0, month.top(), month.left(), top - month.top()), c.BackColor);
-    p.fillRect(
-        QRect(month.right() + 1, month.top(), width() - month.right() - 1, top - month.top()),
-        c.BackColor);
-    p.fillRect(layout.titleRect, c.TitleBackColor);
-    p.fillRect(QRect(month.left(), layout.titleRect.bottom() + 1, month.width(),
-                     top - layout.titleRect.bottom() - 1),
-               c.MonthBackColor);
-    paintArrow(p, layout.previousArrow, true, true, false);
-    paintArrow(p, layout.nextArrow, false, true, false);
-
-    // Weekday names and the rule under them, in the title's colour as the common control has.
-    p.setPen(c.TitleBackColor);
-    for (const QGlyphRun &run : l.weekdayGlyphs) {
-        p.drawGlyphRun(QPointF(0, 0), run);
+    if (!caches_->stillValid || caches_->still.devicePixelRatio() != pixelRatio) {
+        caches_->still = MonthPainter::paintStill(l, painted_, pixelRatio);
+        caches_->stillValid = true;
     }
-    p.fillRect(layout.rule, c.TitleBackColor);
-}
-
-void MonthCalendar::paintFoot(QPainter &p) const {
-    const MonthLook &l = look();
-    const MonthLayout &layout = l.layout;
-    const int gridBottom = layout.cells.back().bottom() + 1;
-    p.fillRect(QRect(0, gridBottom, width(), height() - gridBottom), painted_.BackColor);
-    p.fillRect(layout.todayRect, painted_.MonthBackColor);
-    if (l.todayMark) {
-        p.save();
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.setPen(QPen(todayMarkColor(), 1));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QRectF(layout.todayMarkRect).adjusted(3.5, 1.5, -3.5, -1.5));
-        p.restore();
-    }
-    p.setFont(l.font);
-    // The today line stands on the month's colours, as in the common control.
-    p.setPen(painted_.TextColor);
-    drawStrikes(p, l.todayPosition, l.todayStaticText, l.todayStrike);
+    return caches_->still;
 }
 
 void MonthCalendar::paintEvent(QPaintEvent *) {
-    const MonthLook &l = look();
-    const MonthLayout &layout = l.layout;
-    const CalColors &c = painted_;
     QPainter p(this);
-
-    // The chrome at the pixel ratio painted to, which render() into an image may change.
-    const qreal ratio = p.paintEngine()->paintDevice()->devicePixelRatio();
-    const QPixmap &chromePixmap = chrome(ratio);
-    const int top = layout.cells.front().top();
-    const int gridBottom = layout.cells.back().bottom() + 1;
-    const int footHeight = height() - gridBottom;
-    p.drawPixmap(QRectF(0, 0, width(), top), chromePixmap,
-                 QRectF(0, 0, width() * ratio, top * ratio));
-    p.drawPixmap(QRectF(0, gridBottom, width(), footHeight), chromePixmap,
-                 QRectF(0, top * ratio, width() * ratio, footHeight * ratio));
-
-    const QRect month = layout.monthRect;
-    const int rows = gridBottom - top;
-    p.fillRect(QRect(0, top, month.left(), rows), c.BackColor);
-    p.fillRect(QRect(month.right() + 1, top, width() - month.right() - 1, rows), c.BackColor);
-    p.fillRect(QRect(month.left(), top, month.width(), rows), c.MonthBackColor);
-
-    // The arrows stay in the chrome; only at the ends of the range does one look disabled,
-    // and only while it is held with the pointer on it does one look pressed.
-    const bool canGoBack = grid_.month() > firstOfMonth(minimumDate());
-    const bool canGoOn = grid_.month() < firstOfMonth(maximumDate());
-    const bool backPressed = heldArrow_ == MonthHit::PreviousArrow && pointerOnArrow_;
-    const bool onPressed = heldArrow_ == MonthHit::NextArrow && pointerOnArrow_;
-    if (!canGoBack || backPressed) {
-        p.fillRect(layout.previousArrow, c.TitleBackColor);
-        paintArrow(p, layout.previousArrow, true, canGoBack, backPressed);
-    }
-    if (!canGoOn || onPressed) {
-        p.fillRect(layout.nextArrow, c.TitleBackColor);
-        paintArrow(p, layout.nextArrow, false, canGoOn, onPressed);
-    }
-
-    p.setFont(l.font);
-    p.setPen(c.TitleTextColor);
-    drawStrikes(p, QPointF(titleLeft(), layout.titleTextRect.top() + l.titleTextOffset),
-                caches_->title, l.titleStrike);
-
-    // The days.
-    const int selected = trackCell_ >= 0 ? trackCell_ : grid_.cellOf(date_);
-    if (selected >= 0) {
-        p.fillRect(layout.cells[selected], c.TitleBackColor);
-    }
-    const PageGlyphs &days = pageGlyphs();
-    const std::array<QColor, DayInkCount> inks{c.TextColor, c.TrailingTextColor, c.MonthBackColor};
-    for (int ink = 0; ink < DayInkCount; ++ink) {
-        p.setPen(inks[ink]);
-        for (const QGlyphRun &run : days[ink]) {
-            p.drawGlyphRun(QPointF(0, 0), run);
-        }
-    }
-    if (hasFocus() && selected >= 0) {
-        p.setPen(QPen(c.MonthBackColor, 1, Qt::DotLine));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(layout.cells[selected].adjusted(0, 0, -1, -1));
-    }
-    const int todayCell = grid_.cellOf(today_);
-    if (todayCell >= 0) {
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.setPen(QPen(todayMarkColor(), 1));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QRectF(layout.cells[todayCell]).adjusted(0.5, 0.5, -0.5, -0.5));
-    }
+    const MonthPainter painter(p, look(), painted_);
+    // The still parts at the pixel ratio painted to, which render() into an image may change.
+    painter.drawStill(still(p.paintEngine()->paintDevice()->devicePixelRatio()));
+    painter.paintGridBackground();
+    painter.paintArrowsOverStill(
+        {arrowState(MonthHit::PreviousArrow), arrowState(MonthHit::NextArrow)});
+    painter.paintTitle(caches_->title);
+    painter.paintDays(pageGlyphs(), {selectedCell(), hasFocus() ? SelectionFocus::Focused
+                                                                : SelectionFocus::Unfocused});
+    painter.paintTodayRing(grid_.cellOf(today_));
 }
 
 void MonthCalendar::resizeEvent(QResizeEvent *event) {

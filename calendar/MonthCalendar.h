@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QDate>
-#include <QFont>
-#include <QList>
 #include <QPoint>
 #include <QTimer>
 #include <QWidget>
@@ -18,7 +16,6 @@
 #include "MonthText.h"
 
 class QMenu;
-class QPainter;
 class QPixmap;
 class QSpinBox;
 
@@ -26,6 +23,8 @@ namespace obrin {
 
 struct MonthLook;
 class MonthLookCache;
+enum class ArrowState;
+class MonthCalendarTestPeer;
 
 // A one-month calendar: a title with scroll arrows, weekday names, six week rows and a today
 // line. Setting its date selects that day and shows its month.
@@ -41,15 +40,6 @@ class MonthCalendar : public QWidget {
 public:
     // Where today's date comes from; the local clock unless told otherwise.
     using Clock = std::function<QDate()>;
-
-    // A piece of text the calendar writes, with its font, the box it must fit in and the
-    // pixels a bold second strike adds to its width.
-    struct TextItem {
-        QString text;
-        QFont font;
-        QRect box;
-        int strike = 0;
-    };
 
     explicit MonthCalendar(QWidget *parent = nullptr);
     ~MonthCalendar() override;
@@ -78,27 +68,15 @@ public:
     // of its own until it is given one.
     void setLookCache(std::shared_ptr<MonthLookCache> cache);
 
-    // What the calendar shows and where, in device-independent pixels.
-    const MonthGrid &grid() const;
-    // Valid until the calendar's font, size, locale or today changes.
-    const MonthLayout &monthLayout() const;
+    // What the calendar writes.
     QString titleText() const;
     QString todayText() const;
     QString weekdayName(int column) const;
-    QList<TextItem> textItems() const;
-    // The parts of the title a click opens the month menu or the year spin box from.
+    // The parts of the title, in device-independent pixels, a click opens the month menu or the
+    // year spin box from.
     QRect titleMonthRect() const;
     QRect titleYearRect() const;
-    // The month menu, the "Go to today" menu and the year spin box, once they have been used.
-    QMenu *monthMenu() const { return monthMenu_; }
-    QMenu *todayMenu() const { return todayMenu_; }
-    QSpinBox *yearSpinBox() const { return yearSpin_; }
 
-    // The day the button went down on and the pointer is on now, while it is held; else -1.
-    int trackedCell() const { return trackCell_; }
-    // The arrow held down (it looks pressed while the pointer is on it): PreviousArrow,
-    // NextArrow or Nothing.
-    MonthHit::Part heldArrow() const { return heldArrow_; }
     // How long a held arrow waits between two months.
     static constexpr int ArrowRepeatMs = 350;
 
@@ -131,6 +109,9 @@ private:
     // Reads the page and its places for assistive technology.
     friend class MonthCalendarAccessible;
 
+    // Tests read the page, the layout and the mouse's state through it. The pop-ups need no
+    // peer: they are children named "monthMenu", "todayMenu" and "yearSpinBox".
+    friend class MonthCalendarTestPeer;
     struct Caches; // the look, the page's glyphs and the pixels painted once
 
     void applyLocale();
@@ -144,16 +125,14 @@ private:
     void invalidateLook();
     const MonthLook &look() const;
     const PageGlyphs &pageGlyphs() const;
-    const QPixmap &chrome(qreal pixelRatio) const;
-    void paintTop(QPainter &p) const;
-    void paintFoot(QPainter &p) const;
-    void paintArrow(QPainter &p, const QRect &box, bool back, bool enabled, bool pressed) const;
+    const QPixmap &still(qreal pixelRatio) const;
+    ArrowState arrowState(MonthHit::Part arrow) const;
+    // The cell that looks selected: the one the pointer holds, else the date's; -1 for none.
+    int selectedCell() const;
     void armMidnightTimer();
     QRect cellRectOf(QDate date) const;
-    int titleWidth() const;
     // The month's part of the title and the year's.
     std::pair<QRect, QRect> titleFields() const;
-    int titleLeft() const;
     void trackTo(int cell);
     void holdArrow(MonthHit::Part arrow);
     void repeatArrow();
@@ -178,6 +157,9 @@ private:
     std::unique_ptr<Caches> caches_;
 
     // What the mouse is doing; the menus, the spin box and the timer are made on first use.
+    // trackCell_ is the day the button went down on and the pointer is on now, while it is
+    // held, else -1; heldArrow_ the arrow held down, which looks pressed while the pointer is
+    // on it.
     int trackCell_ = -1;
     MonthHit::Part heldArrow_ = MonthHit::Nothing;
     bool pointerOnArrow_ = false;

@@ -37,6 +37,7 @@ QSize MonthLayout::naturalSize(const MonthMetrics &metrics) {
 
 MonthLayout MonthLayout::compute(QSize size, const MonthMetrics &metrics) {
     MonthLayout l;
+    l.pageRect = QRect(QPoint(0, 0), size);
     const int width = size.width();
     const int height = size.height();
     const int innerWidth = std::max(0, width - 2 * Margin);
@@ -63,18 +64,18 @@ MonthLayout MonthLayout::compute(QSize size, const MonthMetrics &metrics) {
     }
     l.rule = QRect(gridLeft, l.weekdayRow.bottom() + 1, MonthGrid::Columns * cellWidth, 1);
 
-    const int gridTop = l.weekdayRow.bottom() + 1 + RuleHeight;
+    l.gridTop = l.weekdayRow.bottom() + 1 + RuleHeight;
     for (int cell = 0; cell < MonthGrid::CellCount; ++cell) {
         const int row = cell / MonthGrid::Columns;
         const int column = cell % MonthGrid::Columns;
-        l.cells[cell] = QRect(gridLeft + column * cellWidth, gridTop + row * dayRowHeight,
+        l.cells[cell] = QRect(gridLeft + column * cellWidth, l.gridTop + row * dayRowHeight,
                               cellWidth, dayRowHeight);
     }
-    const int gridBottom = gridTop + MonthGrid::Rows * dayRowHeight;
-    l.monthRect = QRect(Margin, Margin, innerWidth, gridBottom - Margin);
+    l.gridBottom = l.gridTop + MonthGrid::Rows * dayRowHeight;
+    l.monthRect = QRect(Margin, Margin, innerWidth, l.gridBottom - Margin);
 
     const int footH = footHeight(metrics);
-    l.todayRect = QRect(Margin, std::max(gridBottom, height - Margin - footH), innerWidth, footH);
+    l.todayRect = QRect(Margin, std::max(l.gridBottom, height - Margin - footH), innerWidth, footH);
     // The mark stands where the first column's day would, so it lines up with the grid.
     l.todayMarkRect = QRect(gridLeft, l.todayRect.top(), cellWidth, footH);
     l.todayTextRect =

@@ -27,6 +27,7 @@ struct MonthHit {
 // The places of a month page's parts in device-independent pixels, from top to bottom: the
 // title band with its two arrows, the weekday row and a rule, six week rows, the today line.
 struct MonthLayout {
+    QRect pageRect;      // the whole calendar
     QRect monthRect;     // title band and day grid, on the month colours
     QRect titleRect;     // the band behind the title
     QRect previousArrow; // left end of the band
@@ -36,6 +37,10 @@ struct MonthLayout {
     std::array<QRect, MonthGrid::Columns> weekdayCells{};
     QRect rule; // one pixel high, under the weekday names
     std::array<QRect, MonthGrid::CellCount> cells{};
+    // The six week rows lie from gridTop down to gridBottom, gridBottom not included: what a
+    // year step paints anew. Above them the title band and the weekday row, below the foot.
+    int gridTop = 0;
+    int gridBottom = 0;
     QRect todayRect;     // the foot, around the month
     QRect todayMarkRect; // the small circle that opens the today line
     QRect todayTextRect; // the rest of the foot

@@ -9,8 +9,14 @@ namespace obrin::design {
 // month is left to the palette.
 inline CalColors calColors() {
     const CalendarColours &c = kCalendarColours;
-    return {toQColor(c.back),      toQColor(c.text),      toQColor(c.titleBack),
-            toQColor(c.titleText), toQColor(c.monthBack), toQColor(c.trailingText)};
+    // The today ring keeps the calendar's own red.
+    return {toQColor(c.back),
+            toQColor(c.text),
+            toQColor(c.titleBack),
+            toQColor(c.titleText),
+            toQColor(c.monthBack),
+            toQColor(c.trailingText),
+            QColor()};
 }
 
 } // namespace obrin::design

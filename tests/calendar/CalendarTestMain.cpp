@@ -10,5 +10,6 @@ int main(int argc, char **argv) {
     failures += obrin::test::runMonthCalendarTests(argc, argv);
     failures += obrin::test::runMonthLookCacheTests(argc, argv);
     failures += obrin::test::runMonthCalendarAccessibleTests(argc, argv);
+    failures += obrin::test::runMonthPainterTests(argc, argv);
     return failures == 0 ? 0 : 1;
 }

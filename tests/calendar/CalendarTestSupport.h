@@ -41,5 +41,6 @@ int runMonthTextTests(int argc, char **argv);
 int runMonthCalendarTests(int argc, char **argv);
 int runMonthLookCacheTests(int argc, char **argv);
 int runMonthCalendarAccessibleTests(int argc, char **argv);
+int runMonthPainterTests(int argc, char **argv);
 
 } // namespace obrin::test

@@ -10,9 +10,12 @@
 #include <memory>
 
 #include "CalendarTestSupport.h"
+#include "MonthCalendarTestPeer.h"
 #include "calendar/MonthCalendar.h"
 
 namespace obrin::test {
+
+using Peer = MonthCalendarTestPeer;
 
 namespace {
 
@@ -91,8 +94,8 @@ void CalendarX11Test::makeCalendar(const QString &locale) {
 
 void CalendarX11Test::monthMenuWithTheMouse() {
     QVERIFY(clickAt(*cal_, cal_->titleMonthRect().center()));
-    QTRY_VERIFY(cal_->monthMenu() && cal_->monthMenu()->isVisible());
-    QMenu &menu = *cal_->monthMenu();
+    QTRY_VERIFY(Peer::monthMenu(*cal_) && Peer::monthMenu(*cal_)->isVisible());
+    QMenu &menu = *Peer::monthMenu(*cal_);
     QCOMPARE(menu.actions().size(), 12);
     // February: the 31st becomes the 29th.
     QVERIFY(clickAt(menu, menu.actionGeometry(menu.actions()[1]).center()));
@@ -102,18 +105,18 @@ void CalendarX11Test::monthMenuWithTheMouse() {
 
 void CalendarX11Test::yearSpinBoxWithTheKeys() {
     QVERIFY(clickAt(*cal_, cal_->titleYearRect().center()));
-    QTRY_VERIFY(cal_->yearSpinBox() && cal_->yearSpinBox()->hasFocus());
+    QTRY_VERIFY(Peer::yearSpinBox(*cal_) && Peer::yearSpinBox(*cal_)->hasFocus());
     QVERIFY(keys({QStringLiteral("Up"), QStringLiteral("Up")}));
     QTRY_COMPARE(cal_->date(), QDate(2006, 1, 31));
     QVERIFY(keys({QStringLiteral("Return")}));
-    QTRY_VERIFY(!cal_->yearSpinBox()->isVisible());
+    QTRY_VERIFY(!Peer::yearSpinBox(*cal_)->isVisible());
     QVERIFY(cal_->hasFocus());
 
     // The keyboard's way in: Alt+Up, then Down and Escape.
     QVERIFY(keys({QStringLiteral("alt+Up")}));
-    QTRY_VERIFY(cal_->yearSpinBox()->isVisible());
+    QTRY_VERIFY(Peer::yearSpinBox(*cal_)->isVisible());
     QVERIFY(keys({QStringLiteral("Down"), QStringLiteral("Escape")}));
-    QTRY_VERIFY(!cal_->yearSpinBox()->isVisible());
+    QTRY_VERIFY(!Peer::yearSpinBox(*cal_)->isVisible());
     QCOMPARE(cal_->date(), QDate(2005, 1, 31));
 }
 
@@ -122,42 +125,42 @@ void CalendarX11Test::goToTodayWithTheRightButton_data() {
 }
 
 void CalendarX11Test::goToTodayWithTheRightButton() {
-    QVERIFY(clickAt(*cal_, cal_->monthLayout().cells[20].center(), 3));
-    QTRY_VERIFY(cal_->todayMenu() && cal_->todayMenu()->isVisible());
-    QCOMPARE(cal_->todayMenu()->actions().front()->text(), goToTodayText(cal_->locale()));
+    QVERIFY(clickAt(*cal_, Peer::layout(*cal_).cells[20].center(), 3));
+    QTRY_VERIFY(Peer::todayMenu(*cal_) && Peer::todayMenu(*cal_)->isVisible());
+    QCOMPARE(Peer::todayMenu(*cal_)->actions().front()->text(), goToTodayText(cal_->locale()));
     QCOMPARE(cal_->date(), QDate(2004, 1, 31));
     QVERIFY(keys({QStringLiteral("Return")}));
     QTRY_COMPARE(cal_->date(), fixedToday());
     // The menu key opens it too.
     cal_->setDate(QDate(2004, 1, 31));
     QVERIFY(keys({QStringLiteral("Menu")}));
-    QTRY_VERIFY(cal_->todayMenu()->isVisible());
+    QTRY_VERIFY(Peer::todayMenu(*cal_)->isVisible());
     QVERIFY(keys({QStringLiteral("Return")}));
     QTRY_COMPARE(cal_->date(), fixedToday());
 }
 
 void CalendarX11Test::heldArrowRepeats() {
-    const QRect arrow = cal_->monthLayout().nextArrow;
+    const QRect arrow = Peer::layout(*cal_).nextArrow;
     QVERIFY(moveTo(*cal_, arrow.center()));
     QVERIFY(xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
-    QTRY_COMPARE(cal_->heldArrow(), MonthHit::NextArrow);
+    QTRY_COMPARE(Peer::heldArrow(*cal_), MonthHit::NextArrow);
     QTRY_VERIFY(cal_->shownMonth() >= QDate(2004, 4, 1));
     QVERIFY(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
-    QTRY_COMPARE(cal_->heldArrow(), MonthHit::Nothing);
+    QTRY_COMPARE(Peer::heldArrow(*cal_), MonthHit::Nothing);
     const QDate stopped = cal_->shownMonth();
     QTest::qWait(3 * MonthCalendar::ArrowRepeatMs);
     QCOMPARE(cal_->shownMonth(), stopped);
 }
 
 void CalendarX11Test::dayTakenOnRelease() {
-    const MonthLayout &l = cal_->monthLayout();
-    const int from = cal_->grid().cellOf(QDate(2004, 1, 6));
-    const int to = cal_->grid().cellOf(QDate(2004, 1, 8));
+    const MonthLayout &l = Peer::layout(*cal_);
+    const int from = Peer::grid(*cal_).cellOf(QDate(2004, 1, 6));
+    const int to = Peer::grid(*cal_).cellOf(QDate(2004, 1, 8));
     QVERIFY(moveTo(*cal_, l.cells[from].center()));
     QVERIFY(xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
-    QTRY_COMPARE(cal_->trackedCell(), from);
+    QTRY_COMPARE(Peer::trackedCell(*cal_), from);
     QVERIFY(moveTo(*cal_, l.cells[to].center()));
-    QTRY_COMPARE(cal_->trackedCell(), to);
+    QTRY_COMPARE(Peer::trackedCell(*cal_), to);
     QCOMPARE(cal_->date(), QDate(2004, 1, 31));
     QVERIFY(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
     QTRY_COMPARE(cal_->date(), QDate(2004, 1, 8));

@@ -11,10 +11,13 @@
 #include <memory>
 
 #include "CalendarTestSupport.h"
+#include "MonthCalendarTestPeer.h"
 #include "calendar/MonthCalendar.h"
 #include "window/DesignCalColors.h"
 
 namespace obrin::test {
+
+using Peer = MonthCalendarTestPeer;
 
 namespace {
 
@@ -39,8 +42,8 @@ std::unique_ptr<MonthCalendar> makeCalendar(const QString &locale = QStringLiter
 }
 
 QPoint centreOf(const MonthCalendar &calendar, QDate date) {
-    const int cell = calendar.grid().cellOf(date);
-    return cell < 0 ? QPoint(-1, -1) : calendar.monthLayout().cells[cell].center();
+    const int cell = Peer::grid(calendar).cellOf(date);
+    return cell < 0 ? QPoint(-1, -1) : Peer::layout(calendar).cells[cell].center();
 }
 
 void click(MonthCalendar &calendar, QPoint point) {
@@ -108,6 +111,8 @@ private slots:
     void todayFollowsTheClock();
     void repaintsOnlyWhenSomethingChanged();
     void rendersTheWindowColours();
+    void todayRingTakesItsColourFromTheSet_data();
+    void todayRingTakesItsColourFromTheSet();
     void samePictureAtTwiceThePixels();
     void everyTextFits_data();
     void everyTextFits();
@@ -164,7 +169,7 @@ void MonthCalendarTest::arrowsStopAtTheRange() {
     auto cal = makeCalendar();
     cal->show();
     QVERIFY(QTest::qWaitForWindowExposed(cal.get()));
-    const MonthLayout &layout = cal->monthLayout();
+    const MonthLayout &layout = Peer::layout(*cal);
 
     cal->setDate(QDate(1752, 10, 5));
     click(*cal, layout.previousArrow.center());
@@ -188,7 +193,7 @@ void MonthCalendarTest::mouseSelectsDaysAndScrolls() {
     auto cal = makeCalendar();
     cal->show();
     QVERIFY(QTest::qWaitForWindowExposed(cal.get()));
-    const MonthLayout &layout = cal->monthLayout();
+    const MonthLayout &layout = Peer::layout(*cal);
 
     cal->setDate(QDate(2004, 1, 15));
     click(*cal, centreOf(*cal, QDate(2004, 1, 20)));
@@ -214,8 +219,8 @@ void MonthCalendarTest::mouseSelectsDaysAndScrolls() {
     click(*cal, layout.weekdayCells[2].center());
     QTest::mouseClick(cal.get(), Qt::RightButton, Qt::NoModifier,
                       centreOf(*cal, QDate(2004, 1, 5)));
-    QVERIFY(cal->todayMenu() && cal->todayMenu()->isVisible());
-    cal->todayMenu()->hide();
+    QVERIFY(Peer::todayMenu(*cal) && Peer::todayMenu(*cal)->isVisible());
+    Peer::todayMenu(*cal)->hide();
     QCOMPARE(cal->date(), QDate(2004, 1, 29));
 
     // The today line goes back to today.
@@ -307,16 +312,16 @@ void MonthCalendarTest::weekStartsOnTheLocalesDay() {
     QFETCH(QString, firstName);
     QFETCH(QDate, fourWeekFebruary);
     auto cal = makeCalendar(locale);
-    QCOMPARE(int(cal->grid().firstDayOfWeek()), firstDayOfWeek);
+    QCOMPARE(int(Peer::grid(*cal).firstDayOfWeek()), firstDayOfWeek);
     QCOMPARE(cal->weekdayName(0), firstName);
 
     // Four weeks of February between a week of January and a week of March.
     cal->setDate(fourWeekFebruary);
-    QCOMPARE(cal->grid().firstDate(), fourWeekFebruary.addDays(-7));
-    QVERIFY(cal->grid().isTrailing(6));
-    QVERIFY(!cal->grid().isTrailing(7));
-    QVERIFY(!cal->grid().isTrailing(34));
-    QVERIFY(cal->grid().isTrailing(35));
+    QCOMPARE(Peer::grid(*cal).firstDate(), fourWeekFebruary.addDays(-7));
+    QVERIFY(Peer::grid(*cal).isTrailing(6));
+    QVERIFY(!Peer::grid(*cal).isTrailing(7));
+    QVERIFY(!Peer::grid(*cal).isTrailing(34));
+    QVERIFY(Peer::grid(*cal).isTrailing(35));
 }
 
 void MonthCalendarTest::accessibleTexts_data() {
@@ -370,7 +375,7 @@ void MonthCalendarTest::localeChangeRewritesEverything() {
     QCOMPARE(cal->accessibleName(), QStringLiteral("Dezember 2026"));
     QCOMPARE(cal->accessibleDescription(), QStringLiteral("Dienstag, 1. Dezember 2026"));
     QCOMPARE(cal->todayText(), QStringLiteral("Heute: 15.12.2026"));
-    QCOMPARE(cal->grid().firstDayOfWeek(), Qt::Monday);
+    QCOMPARE(Peer::grid(*cal).firstDayOfWeek(), Qt::Monday);
     QCOMPARE(cal->weekdayName(0), QStringLiteral("Mo"));
 
     // A bigger font makes a bigger calendar.
@@ -426,7 +431,7 @@ void MonthCalendarTest::rendersTheWindowColours() {
     auto cal = makeCalendar();
     cal->setDate(QDate(2026, 12, 28));
     const QImage image = cal->grab().toImage();
-    const MonthLayout &l = cal->monthLayout();
+    const MonthLayout &l = Peer::layout(*cal);
 
     // Navy title on the silver band.
     QCOMPARE(colourAt(image, l.titleTextRect.topLeft()), kSilver);
@@ -440,23 +445,20 @@ void MonthCalendarTest::rendersTheWindowColours() {
     QCOMPARE(colourAt(image, l.rule.center()), kSilver);
 
     // Silver days of the month, navy days of the neighbours, on black.
-    const QRect day10 = l.cells[cal->grid().cellOf(QDate(2026, 12, 10))];
+    const QRect day10 = l.cells[Peer::grid(*cal).cellOf(QDate(2026, 12, 10))];
     QCOMPARE(colourAt(image, day10.topLeft()), kBlack);
     QVERIFY(pixelsNear(image, day10, kSilver) > 10);
-    QVERIFY(cal->grid().isTrailing(0));
+    QVERIFY(Peer::grid(*cal).isTrailing(0));
     QCOMPARE(colourAt(image, l.cells[0].topLeft()), kBlack);
     QVERIFY(pixelsNear(image, l.cells[0], kNavy) > 10);
 
     // The selected day is a silver box with a black number.
-    const QRect selected = l.cells[cal->grid().cellOf(QDate(2026, 12, 28))];
+    const QRect selected = l.cells[Peer::grid(*cal).cellOf(QDate(2026, 12, 28))];
     QCOMPARE(colourAt(image, selected.topLeft() + QPoint(1, 1)), kSilver);
     QVERIFY(pixelsNear(image, selected, kBlack, 96) > 5);
 
-    // Today circled in red, and the today line on the month's colours: silver on black with
-    // a red mark, the back colour only around the month.
-    const QRect today = l.cells[cal->grid().cellOf(fixedToday())];
-    QVERIFY(pixelsNear(image, today, QColor(255, 0, 0), 90) > 10);
-    QVERIFY(pixelsNear(image, l.todayMarkRect, QColor(255, 0, 0), 90) > 10);
+    // The today line on the month's colours, silver on black, the back colour only around
+    // the month.
     const QColor back = cal->palette().color(QPalette::Base);
     QCOMPARE(colourAt(image, QPoint(0, 0)), back);
     QCOMPARE(colourAt(image, QPoint(0, l.todayRect.center().y())), back);
@@ -464,6 +466,29 @@ void MonthCalendarTest::rendersTheWindowColours() {
     QCOMPARE(colourAt(image, l.todayTextRect.topRight()), kBlack);
     QVERIFY(pixelsNear(image, l.todayTextRect, kSilver) > 20);
     QCOMPARE(pixelsNear(image, l.todayRect, back, 10), 0);
+}
+
+void MonthCalendarTest::todayRingTakesItsColourFromTheSet_data() {
+    QTest::addColumn<QColor>("set");
+    QTest::addColumn<QColor>("painted");
+    QTest::newRow("left invalid: the common control's red") << QColor() << QColor(255, 0, 0);
+    QTest::newRow("set") << QColor(0, 160, 0) << QColor(0, 160, 0);
+}
+
+void MonthCalendarTest::todayRingTakesItsColourFromTheSet() {
+    QFETCH(QColor, set);
+    QFETCH(QColor, painted);
+    auto cal = makeCalendar();
+    CalColors colors = windowColors();
+    colors.TodayRingColor = set;
+    cal->setCalColors(colors);
+    cal->setDate(QDate(2026, 12, 28));
+    const QImage image = cal->grab().toImage();
+    const MonthLayout &l = Peer::layout(*cal);
+    // Around today in the grid and before the today line.
+    const QRect today = l.cells[Peer::grid(*cal).cellOf(fixedToday())];
+    QVERIFY(pixelsNear(image, today, painted, 90) > 10);
+    QVERIFY(pixelsNear(image, l.todayMarkRect, painted, 90) > 10);
 }
 
 void MonthCalendarTest::samePictureAtTwiceThePixels() {
@@ -475,11 +500,11 @@ void MonthCalendarTest::samePictureAtTwiceThePixels() {
     twice.setDevicePixelRatio(ratio);
     cal->render(&twice);
 
-    const MonthLayout &l = cal->monthLayout();
+    const MonthLayout &l = Peer::layout(*cal);
     const QDate plainDay(2026, 12, 10);
     for (QPoint p : {QPoint(0, 0), l.titleTextRect.topLeft(), l.weekdayCells[3].topLeft(),
-                     l.rule.center(), l.cells[cal->grid().cellOf(plainDay)].topLeft(),
-                     l.cells[cal->grid().cellOf(QDate(2026, 12, 1))].topLeft() + QPoint(1, 1),
+                     l.rule.center(), l.cells[Peer::grid(*cal).cellOf(plainDay)].topLeft(),
+                     l.cells[Peer::grid(*cal).cellOf(QDate(2026, 12, 1))].topLeft() + QPoint(1, 1),
                      l.todayRect.topRight()}) {
         QCOMPARE(colourAt(twice, p), colourAt(once, p));
     }
@@ -522,7 +547,7 @@ void MonthCalendarTest::everyTextFits() {
         if (month == 12) {
             QCOMPARE(cal->titleText(), december);
         }
-        for (const MonthCalendar::TextItem &item : cal->textItems()) {
+        for (const Peer::TextItem &item : Peer::textItems(*cal)) {
             const QFontMetrics metrics(item.font);
             QVERIFY(!item.text.isEmpty());
             QVERIFY2(metrics.horizontalAdvance(item.text) + item.strike <= item.box.width() &&
@@ -581,7 +606,7 @@ void MonthCalendarTest::boldLinesKeepTheirWeightAtEveryScale() {
     QFETCH(QString, locale);
     auto cal = makeCalendar(locale);
     cal->setDate(QDate(2026, 9, 1));
-    const MonthLayout l = cal->monthLayout();
+    const MonthLayout l = Peer::layout(*cal);
     QList<double> weights;
     for (qreal ratio : {1.0, 2.0, 3.0}) {
         const QImage image = renderAt(*cal, ratio);
@@ -605,9 +630,9 @@ void MonthCalendarTest::nothingExtraIsBuiltBeforeItIsUsed() {
     auto cal = makeCalendar();
     cal->show();
     QVERIFY(QTest::qWaitForWindowExposed(cal.get()));
-    QVERIFY(!cal->monthMenu());
-    QVERIFY(!cal->todayMenu());
-    QVERIFY(!cal->yearSpinBox());
+    QVERIFY(!Peer::monthMenu(*cal));
+    QVERIFY(!Peer::todayMenu(*cal));
+    QVERIFY(!Peer::yearSpinBox(*cal));
     QVERIFY(cal->findChildren<QObject *>().size() <= 1); // the midnight timer
 }
 
@@ -631,7 +656,7 @@ void MonthCalendarTest::monthMenuShowsTheChosenMonth() {
     // A click on the month name: the twelve months in the user's language.
     QVERIFY(!cal->titleMonthRect().intersects(cal->titleYearRect()));
     click(*cal, cal->titleMonthRect().center());
-    QMenu *menu = cal->monthMenu();
+    QMenu *menu = Peer::monthMenu(*cal);
     QVERIFY(menu);
     QTRY_VERIFY(menu->isVisible());
     const QList<QAction *> months = menu->actions();
@@ -700,14 +725,14 @@ void MonthCalendarTest::yearSpinBoxShowsTheChosenYear() {
 
     // A click on the year puts a spin box of years in its place, with the keys.
     click(*cal, cal->titleYearRect().center());
-    QSpinBox *spin = cal->yearSpinBox();
+    QSpinBox *spin = Peer::yearSpinBox(*cal);
     QVERIFY(spin);
     QVERIFY(spin->isVisible());
     QVERIFY(spin->hasFocus());
     QCOMPARE(spin->value(), 2004);
     QCOMPARE(spin->minimum(), 1752);
     QCOMPARE(spin->maximum(), 9999);
-    QVERIFY(cal->monthLayout().titleRect.contains(spin->geometry()));
+    QVERIFY(Peer::layout(*cal).titleRect.contains(spin->geometry()));
     QCOMPARE(spin->text(), QStringLiteral("2004"));
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(spin);
     QVERIFY(accessible);
@@ -763,7 +788,7 @@ void MonthCalendarTest::goToTodayFromTheContextMenu() {
     QTest::mousePress(cal.get(), Qt::RightButton, Qt::NoModifier, at);
     QContextMenuEvent right(QContextMenuEvent::Mouse, at, cal->mapToGlobal(at));
     QApplication::sendEvent(cal.get(), &right);
-    QMenu *menu = cal->todayMenu();
+    QMenu *menu = Peer::todayMenu(*cal);
     QVERIFY(menu);
     QTRY_VERIFY(menu->isVisible());
     QCOMPARE(menu->actions().size(), 1);
@@ -801,14 +826,14 @@ void MonthCalendarTest::heldArrowGoesOnScrolling() {
     cal->show();
     QVERIFY(QTest::qWaitForWindowExposed(cal.get()));
     cal->setDate(QDate(2004, 1, 31));
-    const MonthLayout l = cal->monthLayout();
+    const MonthLayout l = Peer::layout(*cal);
     const int unpressedNavy = pixelsNear(cal->grab().toImage(), l.nextArrow, kNavy, 10);
     const int unpressedBack = pixelsNear(cal->grab().toImage(), l.previousArrow, kNavy, 10);
 
     // One month at once; the arrow looks pressed while held.
     QTest::mousePress(cal.get(), Qt::LeftButton, Qt::NoModifier, l.nextArrow.center());
     QCOMPARE(cal->shownMonth(), QDate(2004, 2, 1));
-    QCOMPARE(cal->heldArrow(), MonthHit::NextArrow);
+    QCOMPARE(Peer::heldArrow(*cal), MonthHit::NextArrow);
     QVERIFY(pixelsNear(cal->grab().toImage(), l.nextArrow, kNavy, 10) > 2 * unpressedNavy);
     auto *repeat = cal->findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly);
     QVERIFY(repeat);
@@ -818,7 +843,7 @@ void MonthCalendarTest::heldArrowGoesOnScrolling() {
     QTRY_COMPARE(cal->shownMonth(), QDate(2004, 4, 1));
     QCOMPARE(cal->date(), QDate(2004, 4, 29));
     QTest::mouseRelease(cal.get(), Qt::LeftButton, Qt::NoModifier, l.nextArrow.center());
-    QCOMPARE(cal->heldArrow(), MonthHit::Nothing);
+    QCOMPARE(Peer::heldArrow(*cal), MonthHit::Nothing);
     const QDate stopped = cal->shownMonth();
     QTest::qWait(2 * MonthCalendar::ArrowRepeatMs);
     QCOMPARE(cal->shownMonth(), stopped);
@@ -833,7 +858,7 @@ void MonthCalendarTest::heldArrowGoesOnScrolling() {
     QCOMPARE(cal->shownMonth(), stopped.addMonths(-1));
     QCOMPARE(pixelsNear(cal->grab().toImage(), l.previousArrow, kNavy, 10), unpressedBack);
     QTest::mouseRelease(cal.get(), Qt::LeftButton, Qt::NoModifier, l.cells[20].center());
-    QCOMPARE(cal->heldArrow(), MonthHit::Nothing);
+    QCOMPARE(Peer::heldArrow(*cal), MonthHit::Nothing);
 }
 
 void MonthCalendarTest::dayIsTakenWhenTheButtonIsLetGo() {
@@ -842,16 +867,16 @@ void MonthCalendarTest::dayIsTakenWhenTheButtonIsLetGo() {
     QVERIFY(QTest::qWaitForWindowExposed(cal.get()));
     cal->setDate(QDate(2004, 1, 15));
     QSignalSpy changed(cal.get(), &MonthCalendar::dateChanged);
-    const int cell10 = cal->grid().cellOf(QDate(2004, 1, 10));
-    const int cell13 = cal->grid().cellOf(QDate(2004, 1, 13));
-    const MonthLayout l = cal->monthLayout();
+    const int cell10 = Peer::grid(*cal).cellOf(QDate(2004, 1, 10));
+    const int cell13 = Peer::grid(*cal).cellOf(QDate(2004, 1, 13));
+    const MonthLayout l = Peer::layout(*cal);
 
     QTest::mousePress(cal.get(), Qt::LeftButton, Qt::NoModifier, l.cells[cell10].center());
     QCOMPARE(cal->date(), QDate(2004, 1, 15));
-    QCOMPARE(cal->trackedCell(), cell10);
+    QCOMPARE(Peer::trackedCell(*cal), cell10);
     // The silver box follows the pointer over the days.
     QTest::mouseMove(cal.get(), l.cells[cell13].center());
-    QCOMPARE(cal->trackedCell(), cell13);
+    QCOMPARE(Peer::trackedCell(*cal), cell13);
     const QImage held = cal->grab().toImage();
     QCOMPARE(colourAt(held, l.cells[cell13].topLeft() + QPoint(1, 1)), kSilver);
     QCOMPARE(colourAt(held, l.cells[cell10].topLeft() + QPoint(1, 1)), kBlack);
@@ -859,10 +884,10 @@ void MonthCalendarTest::dayIsTakenWhenTheButtonIsLetGo() {
     QCOMPARE(changed.count(), 0);
     // Off the days it stays on the last one.
     QTest::mouseMove(cal.get(), l.weekdayCells[0].center());
-    QCOMPARE(cal->trackedCell(), cell13);
+    QCOMPARE(Peer::trackedCell(*cal), cell13);
     QTest::mouseRelease(cal.get(), Qt::LeftButton, Qt::NoModifier, l.weekdayCells[0].center());
     QCOMPARE(cal->date(), QDate(2004, 1, 13));
-    QCOMPARE(cal->trackedCell(), -1);
+    QCOMPARE(Peer::trackedCell(*cal), -1);
     QCOMPARE(changed.count(), 1);
 }
 

@@ -91,6 +91,7 @@ void MonthGridTest::windowSizeIsTheNaturalSize() {
     QCOMPARE(MonthLayout::naturalSize(kWindowMetrics), QSize(162, 143));
     const MonthLayout l = MonthLayout::compute(QSize(162, 143), kWindowMetrics);
     const QRect whole(0, 0, 162, 143);
+    QCOMPARE(l.pageRect, whole);
     QCOMPARE(l.cells[0].size(), QSize(22, 15));
     for (const QRect &part : {l.titleRect, l.weekdayRow, l.rule, l.cells.front(), l.cells.back(),
                               l.todayRect, l.todayMarkRect, l.todayTextRect}) {
@@ -99,8 +100,11 @@ void MonthGridTest::windowSizeIsTheNaturalSize() {
     // Top to bottom without overlap: title, weekday names, rule, weeks, today line.
     QVERIFY(l.titleRect.bottom() < l.weekdayRow.top());
     QVERIFY(l.weekdayRow.bottom() < l.rule.top());
-    QVERIFY(l.rule.bottom() < l.cells.front().top());
-    QVERIFY(l.cells.back().bottom() < l.todayRect.top());
+    // The week rows fill their band exactly, the band a step repaints.
+    QVERIFY(l.rule.bottom() < l.gridTop);
+    QCOMPARE(l.cells.front().top(), l.gridTop);
+    QCOMPARE(l.cells.back().bottom() + 1, l.gridBottom);
+    QVERIFY(l.gridBottom <= l.todayRect.top());
     QVERIFY(l.previousArrow.right() < l.titleTextRect.left());
     QVERIFY(l.titleTextRect.right() < l.nextArrow.left());
     QVERIFY(l.todayMarkRect.right() < l.todayTextRect.left());

@@ -5,11 +5,14 @@
 #include <memory>
 
 #include "CalendarTestSupport.h"
+#include "MonthCalendarTestPeer.h"
 #include "calendar/MonthCalendar.h"
 #include "calendar/MonthLook.h"
 #include "calendar/MonthLookCache.h"
 
 namespace obrin::test {
+
+using Peer = MonthCalendarTestPeer;
 
 namespace {
 
@@ -24,8 +27,8 @@ struct Shown {
 };
 
 Shown shownBy(const MonthCalendar &calendar) {
-    return {calendar.sizeHint(), calendar.monthLayout().cells.back(),
-            calendar.textItems().back().box, calendar.todayText(), calendar.weekdayName(0)};
+    return {calendar.sizeHint(), Peer::layout(calendar).cells.back(),
+            Peer::textItems(calendar).back().box, calendar.todayText(), calendar.weekdayName(0)};
 }
 
 // One calendar's settings, each a field of the cache's key.
@@ -118,7 +121,7 @@ void MonthLookCacheTest::nothingChangedKeepsTheLook() {
     // look (and what it lent out of it) rather than building another.
     auto cache = std::make_shared<MonthLookCache>();
     auto cal = makeCalendar(Settings(), cache);
-    const MonthLayout *layout = &cal->monthLayout();
+    const MonthLayout *layout = &Peer::layout(*cal);
     QCOMPARE(cache->builds(), 1);
     cal->setFont(QFont(cal->font()));
     QEvent fontChange(QEvent::FontChange);
@@ -126,12 +129,12 @@ void MonthLookCacheTest::nothingChangedKeepsTheLook() {
     cal->setLocale(QLocale(QStringLiteral("en_US")));
     cal->updateToday();
     cal->ensurePolished();
-    QCOMPARE(&cal->monthLayout(), layout);
+    QCOMPARE(&Peer::layout(*cal), layout);
     QCOMPARE(cache->builds(), 1);
     // A real change does build.
     cal->resize(200, 170);
-    QCOMPARE(cal->monthLayout().cells.back(),
-             makeCalendar({12, {200, 170}}, nullptr)->monthLayout().cells.back());
+    QCOMPARE(Peer::layout(*cal).cells.back(),
+             Peer::layout(*makeCalendar({12, {200, 170}}, nullptr)).cells.back());
     QCOMPARE(cache->builds(), 2);
 }
 

@@ -1,6 +1,7 @@
 #include "ActiveForm.h"
 
 #include "calendar/MonthCalendar.h"
+#include "calendar/MonthCalendarTestPeer.h"
 #include "window/CaptionPanel.h"
 #include "window/FormDesign.h"
 #include "window/Unit1.h"
@@ -65,7 +66,8 @@ void Unit1Test::calendarsDrawTheTodayTheYearLogicReads() {
         QVERIFY(w.form->calendars()[11]->todayText().contains(QString::number(today.year())));
         // One font, size, locale and today: the twelve share one look.
         for (MonthCalendar *cal : w.form->calendars()) {
-            QCOMPARE(&cal->monthLayout(), &w.form->calendars()[0]->monthLayout());
+            QCOMPARE(&MonthCalendarTestPeer::layout(*cal),
+                     &MonthCalendarTestPeer::layout(*w.form->calendars()[0]));
         }
     }
 }
