@@ -48,6 +48,7 @@ TForm1::TForm1(BeepPort &beeper, const ClockPort &clock, ErrorReporter &errors, 
     year_.emplace(*Edit1, calendars(), clock, beeper);
     bindEvents();
     FormCreate(this);
+    describeShownYear();
 
     // Typing replaces the year and the step keys work at once, as when the box is tabbed to.
     Edit1->setFocus(Qt::OtherFocusReason);
@@ -71,6 +72,11 @@ void TForm1::createComponents(const ClockPort &clock) {
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Button1->setObjectName(QStringLiteral("Button1"));
     Button2->setObjectName(QStringLiteral("Button2"));
+    // What a screen reader says of them: the box's name, and what each button does, as the
+    // buttons show only "-" and "+".
+    Edit1->setAccessibleName(tr("Year"));
+    Button1->setAccessibleDescription(tr("One year back"));
+    Button2->setAccessibleDescription(tr("One year on"));
     for (QWidget *w : {static_cast<QWidget *>(Edit1), static_cast<QWidget *>(Button1),
                        static_cast<QWidget *>(Button2)}) {
         w->setFont(topRowFont);
@@ -106,8 +112,10 @@ void TForm1::createComponents(const ClockPort &clock) {
 }
 
 void TForm1::bindEvents() {
-    connect(Edit1, &QLineEdit::textChanged, this,
-            [this] { dispatch([this] { Edit1Change(Edit1); }); });
+    connect(Edit1, &QLineEdit::textChanged, this, [this] {
+        dispatch([this] { Edit1Change(Edit1); });
+        describeShownYear();
+    });
     connect(Button1, &QPushButton::clicked, this,
             [this] { dispatch([this] { Button1Click(Button1); }); });
     connect(Button2, &QPushButton::clicked, this,
@@ -149,6 +157,13 @@ void TForm1::Button2Click(QObject * /*Sender*/) {
 
 void TForm1::Edit1KeyUp(QObject * /*Sender*/, VirtualKey &Key, ShiftState Shift) {
     year_->logic.Edit1KeyUp(Key, Shift);
+}
+
+void TForm1::describeShownYear() {
+    // A screen reader speaks the focused box's new description at once, so the year that a
+    // step (or typing) moved the calendars to is heard; a year box text written by the program
+    // is not read out as typing is. Unchanged, it raises no event and is not spoken again.
+    Edit1->setAccessibleDescription(tr("Calendars of %1").arg(currentYear()));
 }
 
 void TForm1::resizeEvent(QResizeEvent *event) {

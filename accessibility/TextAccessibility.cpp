@@ -1,0 +1,27 @@
+#include "TextAccessibility.h"
+
+#include "LineEditAccessible.h"
+#include "SpinBoxAccessible.h"
+
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QLineEdit>
+
+namespace obrin::accessibility {
+
+QAccessibleInterface *textAccessibleFactory(const QString & /*className*/, QObject *object) {
+    // Qt asks with the object's own class first, so a line edit of a class of ours is ours too.
+    if (auto *lineEdit = qobject_cast<QLineEdit *>(object)) {
+        return new LineEditAccessible(lineEdit);
+    }
+    if (auto *spinBox = qobject_cast<QAbstractSpinBox *>(object)) {
+        return new SpinBoxAccessible(spinBox);
+    }
+    return nullptr;
+}
+
+void installTextAccessibility() {
+    QAccessible::installFactory(&textAccessibleFactory);
+}
+
+} // namespace obrin::accessibility
