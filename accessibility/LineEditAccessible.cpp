@@ -1,5 +1,7 @@
 #include "LineEditAccessible.h"
 
+#include "TextAccessibility.h"
+
 #include <QLineEdit>
 #include <QValidator>
 
@@ -62,7 +64,30 @@ void *LineEditAccessible::interface_cast(QAccessible::InterfaceType t) {
     if (t == QAccessible::EditableTextInterface) {
         return static_cast<QAccessibleEditableTextInterface *>(this);
     }
+    if (t == QAccessible::ValueInterface && accessibleValueOf(*lineEdit()).isValid()) {
+        return static_cast<QAccessibleValueInterface *>(this);
+    }
     return QAccessibleWidget::interface_cast(t);
+}
+
+QVariant LineEditAccessible::currentValue() const {
+    return accessibleValueOf(*lineEdit());
+}
+
+void LineEditAccessible::setCurrentValue(const QVariant & /*value*/) {
+    // The number follows the text; the text is what is edited.
+}
+
+QVariant LineEditAccessible::maximumValue() const {
+    return currentValue();
+}
+
+QVariant LineEditAccessible::minimumValue() const {
+    return currentValue();
+}
+
+QVariant LineEditAccessible::minimumStepSize() const {
+    return 1;
 }
 
 } // namespace obrin::accessibility

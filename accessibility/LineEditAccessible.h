@@ -9,8 +9,11 @@ class QLineEdit;
 namespace obrin::accessibility {
 
 // A line edit as assistive technology sees it: an editable text with Qt's own role, name,
-// states and value, and with the text of LineEditText, whose every query answers.
-class LineEditAccessible final : public QAccessibleWidget, public LineEditText {
+// states and value, and with the text of LineEditText, whose every query answers. A line edit
+// given a number by setAccessibleValue() also offers that number as its value.
+class LineEditAccessible final : public QAccessibleWidget,
+                                 public QAccessibleValueInterface,
+                                 public LineEditText {
 public:
     explicit LineEditAccessible(QLineEdit *lineEdit);
 
@@ -21,6 +24,13 @@ public:
 
     // Both bases have a text(); the text interface's one reads a range.
     using LineEditText::text;
+
+    // QAccessibleValueInterface, for a line edit given a number. It is read only.
+    QVariant currentValue() const override;
+    void setCurrentValue(const QVariant &value) override;
+    QVariant maximumValue() const override;
+    QVariant minimumValue() const override;
+    QVariant minimumStepSize() const override;
 
 private:
     QLineEdit *lineEdit() const;

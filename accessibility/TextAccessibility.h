@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QVariant>
+
 class QAccessibleInterface;
+class QLineEdit;
 class QObject;
 class QString;
 
@@ -15,5 +18,15 @@ void installTextAccessibility();
 // The factory that installTextAccessibility() installs: our interface for a line edit or a
 // spin box, null for anything else (Qt's own then).
 QAccessibleInterface *textAccessibleFactory(const QString &className, QObject *object);
+
+// Gives a line edit a number that assistive technology reads as its value (the year box: the
+// year the calendars show), and tells it when the number changes. A screen reader speaks a
+// focused box again when its value changes, which it does not when the program writes a new
+// text into it (a step of the year by the Up key is thus heard). An invalid value takes the
+// value away. Works once installTextAccessibility() has been called.
+void setAccessibleValue(QLineEdit &lineEdit, const QVariant &value);
+
+// The number given by setAccessibleValue(), or an invalid value.
+QVariant accessibleValueOf(const QLineEdit &lineEdit);
 
 } // namespace obrin::accessibility

@@ -7,6 +7,7 @@
 #include "FormFonts.h"
 #include "SingleLineEdit.h"
 #include "StepKeyFilter.h"
+#include "accessibility/TextAccessibility.h"
 #include "calendar/MonthCalendar.h"
 #include "calendar/MonthLookCache.h"
 
@@ -48,7 +49,7 @@ TForm1::TForm1(BeepPort &beeper, const ClockPort &clock, ErrorReporter &errors, 
     year_.emplace(*Edit1, calendars(), clock, beeper);
     bindEvents();
     FormCreate(this);
-    describeShownYear();
+    offerShownYear();
 
     // Typing replaces the year and the step keys work at once, as when the box is tabbed to.
     Edit1->setFocus(Qt::OtherFocusReason);
@@ -114,7 +115,7 @@ void TForm1::createComponents(const ClockPort &clock) {
 void TForm1::bindEvents() {
     connect(Edit1, &QLineEdit::textChanged, this, [this] {
         dispatch([this] { Edit1Change(Edit1); });
-        describeShownYear();
+        offerShownYear();
     });
     connect(Button1, &QPushButton::clicked, this,
             [this] { dispatch([this] { Button1Click(Button1); }); });
@@ -159,11 +160,11 @@ void TForm1::Edit1KeyUp(QObject * /*Sender*/, VirtualKey &Key, ShiftState Shift)
     year_->logic.Edit1KeyUp(Key, Shift);
 }
 
-void TForm1::describeShownYear() {
-    // A screen reader speaks the focused box's new description at once, so the year that a
-    // step (or typing) moved the calendars to is heard; a year box text written by the program
-    // is not read out as typing is. Unchanged, it raises no event and is not spoken again.
-    Edit1->setAccessibleDescription(tr("Calendars of %1").arg(currentYear()));
+void TForm1::offerShownYear() {
+    // A screen reader reads a year box text written by the program (a step by Up or Down) as
+    // nothing it should speak, but speaks the focused box again when its value changes: the
+    // year a step moved the calendars to is heard. An unchanged year is not spoken again.
+    accessibility::setAccessibleValue(*Edit1, int(currentYear()));
 }
 
 void TForm1::resizeEvent(QResizeEvent *event) {

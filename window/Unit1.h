@@ -68,8 +68,8 @@ private:
     };
 
     void ShowYear();
-    // Gives the year box the description of the year the calendars show.
-    void describeShownYear();
+    // Gives the year box, as its accessible value, the year the calendars show.
+    void offerShownYear();
     void createComponents(const ClockPort &clock);
     void bindEvents();
     // Runs a handler for an event; an error that leaves it goes to the error box instead of
