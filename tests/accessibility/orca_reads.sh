@@ -62,7 +62,9 @@ a11y=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/b
 seconds() { awk -F: '{ printf "%.6f\n", $1 * 3600 + $2 * 60 + $3 }' <<<"$1"; }
 now() { seconds "$(date +%H:%M:%S.%N)"; }
 
-LANG=$lang LC_ALL= LANGUAGE= orca --debug-file "$log" >"$work/orca.out" 2>&1 &
+# No speech server: Orca logs what it would say all the same. (One it started by itself could
+# find no sound device, or speak aloud on a developer's desk.)
+LANG=$lang LC_ALL= LANGUAGE= SPEECHD_CMD=/bin/false orca --debug-file "$log" >"$work/orca.out" 2>&1 &
 orca=$!
 # Orca is listening once the registry lists the window events it asks for, the last it asks.
 # (Orca runs once for a user: another one of the same user stops it, or keeps it from starting.)
