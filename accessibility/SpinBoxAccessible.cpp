@@ -80,8 +80,4 @@ void SpinBoxAccessible::doAction(const QString &actionName) {
     }
 }
 
-QStringList SpinBoxAccessible::keyBindingsForAction(const QString &actionName) const {
-    return QAccessibleWidget::keyBindingsForAction(actionName);
-}
-
 } // namespace obrin::accessibility

@@ -33,7 +33,6 @@ public:
     // QAccessibleActionInterface, through QAccessibleWidget
     QStringList actionNames() const override;
     void doAction(const QString &actionName) override;
-    QStringList keyBindingsForAction(const QString &actionName) const override;
 
 private:
     QAbstractSpinBox *spinBox() const;
