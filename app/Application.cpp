@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "accessibility/TextAccessibility.h"
 #include "app/QtTranslations.h"
 #include "app/Version.h"
 #include "app/X11KeyRepeat.h"
@@ -11,6 +12,8 @@
 namespace obrin {
 
 void setUpApplication(QApplication &app) {
+    // Before any widget: a widget keeps the accessible interface it is first given.
+    accessibility::installTextAccessibility();
     const QString title = design::toQString(design::kApplicationTitle);
     QApplication::setApplicationName(title);
     QApplication::setApplicationDisplayName(title);

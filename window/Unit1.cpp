@@ -9,6 +9,7 @@
 #include "SingleLineEdit.h"
 #include "StepKeyFilter.h"
 #include "YearBoxAdapter.h"
+#include "accessibility/TextAccessibility.h"
 #include "calendar/MonthCalendar.h"
 #include "calendar/MonthLookCache.h"
 
@@ -23,6 +24,7 @@ TForm1::TForm1(BeepPort &beeper, const ClockPort &clock, ErrorReporter &errors, 
     bindYear<YearBoxAdapter, CalendarAdapter>(*Edit1, calendars_, clock, beeper);
     bindEvents();
     FormCreate(this);
+    offerShownYear();
 
     // Typing replaces the year and the step keys work at once, as when the box is tabbed to.
     Edit1->setFocus(Qt::OtherFocusReason);
@@ -56,6 +58,11 @@ void TForm1::createComponents(const ClockPort &clock) {
     Button1 = findChild<QPushButton *>(QStringLiteral("Button1"));
     Button2 = findChild<QPushButton *>(QStringLiteral("Button2"));
     Panel1 = findChild<CaptionPanel *>(QStringLiteral("Panel1"));
+    // What a screen reader says of them: the box's name, and what each button does, as the
+    // buttons show only "-" and "+".
+    Edit1->setAccessibleName(tr("Year"));
+    Button1->setAccessibleDescription(tr("One year back"));
+    Button2->setAccessibleDescription(tr("One year on"));
     setTabOrders();
 
     resize(design::kClientSize);
@@ -119,8 +126,10 @@ void TForm1::setTabOrders() {
 }
 
 void TForm1::bindEvents() {
-    connect(Edit1, &QLineEdit::textChanged, this,
-            [this] { dispatch([this] { Edit1Change(Edit1); }); });
+    connect(Edit1, &QLineEdit::textChanged, this, [this] {
+        dispatch([this] { Edit1Change(Edit1); });
+        offerShownYear();
+    });
     connect(Button1, &QPushButton::clicked, this,
             [this] { dispatch([this] { Button1Click(Button1); }); });
     connect(Button2, &QPushButton::clicked, this,
@@ -138,6 +147,13 @@ template <typename Handler> void TForm1::dispatch(Handler &&handler) {
     } catch (const std::exception &error) {
         errors_.showError(error);
     }
+}
+
+void TForm1::offerShownYear() {
+    // A screen reader reads a year box text written by the program (a step by Up or Down) as
+    // nothing it should speak, but speaks the focused box again when its value changes: the
+    // year a step moved the calendars to is heard. An unchanged year is not spoken again.
+    accessibility::setAccessibleValue(*Edit1, int(currentYear()));
 }
 
 void TForm1::resizeEvent(QResizeEvent *event) {

@@ -47,6 +47,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Gives the year box, as its accessible value, the year the calendars show.
+    void offerShownYear();
     void createComponents(const ClockPort &clock);
     // One component of the design, with what its kind needs; placed and named by the caller.
     QWidget *createComponent(const design::Component &component, QWidget *parent,

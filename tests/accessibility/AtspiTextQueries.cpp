@@ -1,0 +1,310 @@
+// Asks every text object of a running program, over the accessibility bus as a screen reader
+// does, for the text before, at and after every offset from -1 to its length + 1, at every
+// boundary type, and for the string at every granularity. Each call must be answered within
+// the bus time-out (a program that loops on a query answers none), and a piece of text in an
+// answer must be the text between the answer's offsets.
+//
+//   atspi_text_queries PID   one line per text object: role, name, text, calls (and how many
+//                            of them were refused as not offered), faults; the faults
+//                            follow, one a line
+//
+// Exit code 0 when every object answered every call rightly, 1 on a fault or when the
+// program has no text object on the bus (yet), 2 on a usage error.
+#include <atspi/atspi.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A call that gets no answer in this time fails; the program may be slow on a loaded machine,
+// but one that loops never answers.
+constexpr int kCallTimeoutMs = 20000;
+
+template <typename T> class Ref {
+public:
+    explicit Ref(T *object = nullptr) : object_(object) {}
+    ~Ref() {
+        if (object_) {
+            g_object_unref(object_);
+        }
+    }
+    Ref(const Ref &) = delete;
+    Ref &operator=(const Ref &) = delete;
+    T *get() const { return object_; }
+    explicit operator bool() const { return object_ != nullptr; }
+
+private:
+    T *object_;
+};
+
+std::string take(gchar *text, GError *error) {
+    if (error) {
+        g_error_free(error);
+    }
+    if (!text) {
+        return {};
+    }
+    std::string result(text);
+    g_free(text);
+    return result;
+}
+
+// The characters start to end of a UTF-8 text, as AT-SPI counts them.
+std::string slice(const std::string &text, int start, int end) {
+    return take(g_utf8_substring(text.c_str(), start, end), nullptr);
+}
+
+struct Boundary {
+    AtspiTextBoundaryType type;
+    const char *name;
+};
+
+const Boundary kBoundaries[] = {
+    {ATSPI_TEXT_BOUNDARY_CHAR, "char"},
+    {ATSPI_TEXT_BOUNDARY_WORD_START, "word-start"},
+    {ATSPI_TEXT_BOUNDARY_WORD_END, "word-end"},
+    {ATSPI_TEXT_BOUNDARY_SENTENCE_START, "sentence-start"},
+    {ATSPI_TEXT_BOUNDARY_SENTENCE_END, "sentence-end"},
+    {ATSPI_TEXT_BOUNDARY_LINE_START, "line-start"},
+    {ATSPI_TEXT_BOUNDARY_LINE_END, "line-end"},
+};
+
+struct Granularity {
+    AtspiTextGranularity type;
+    const char *name;
+};
+
+const Granularity kGranularities[] = {
+    {ATSPI_TEXT_GRANULARITY_CHAR, "char"},           {ATSPI_TEXT_GRANULARITY_WORD, "word"},
+    {ATSPI_TEXT_GRANULARITY_SENTENCE, "sentence"},   {ATSPI_TEXT_GRANULARITY_LINE, "line"},
+    {ATSPI_TEXT_GRANULARITY_PARAGRAPH, "paragraph"},
+};
+
+using Query = AtspiTextRange *(*)(AtspiText *, gint, AtspiTextBoundaryType, GError **);
+
+struct Side {
+    Query query;
+    const char *name;
+};
+
+const Side kSides[] = {
+    {&atspi_text_get_text_before_offset, "before"},
+    {&atspi_text_get_text_at_offset, "at"},
+    {&atspi_text_get_text_after_offset, "after"},
+};
+
+// What a call came back with: nothing at all (the bus gave up waiting: a hang), a refusal
+// (Qt's bridge refuses the calls it does not offer, at once), or an answer to check.
+enum class Outcome { Answered, Refused, NoAnswer };
+
+Outcome outcomeOf(GError *error) {
+    if (!error) {
+        return Outcome::Answered;
+    }
+    const std::string message = error->message ? error->message : "";
+    const bool timedOut = message.find("Did not receive a reply") != std::string::npos ||
+                          message.find("Timeout") != std::string::npos ||
+                          message.find("timed out") != std::string::npos ||
+                          message.find("NoReply") != std::string::npos;
+    return timedOut ? Outcome::NoAnswer : Outcome::Refused;
+}
+
+// Checks one answer; returns the fault, or nothing.
+std::string faultOf(const std::string &text, int length, AtspiTextRange *range) {
+    if (!range) {
+        return "no answer";
+    }
+    std::string fault;
+    const std::string content = range->content ? range->content : "";
+    if (!content.empty()) {
+        if (range->start_offset < 0 || range->start_offset >= range->end_offset ||
+            range->end_offset > length) {
+            fault = "'" + content + "' at " + std::to_string(range->start_offset) + "-" +
+                    std::to_string(range->end_offset);
+        } else if (slice(text, range->start_offset, range->end_offset) != content) {
+            fault = "'" + content + "' is not the text at " + std::to_string(range->start_offset) +
+                    "-" + std::to_string(range->end_offset);
+        }
+    }
+    g_free(range->content);
+    g_free(range);
+    return fault;
+}
+
+struct Report {
+    int calls = 0;
+    int refused = 0;
+    // A call went unanswered: the program is stuck, and every further call would wait too.
+    bool stuck = false;
+    std::vector<std::string> faults;
+
+    void note(const std::string &call, const std::string &text, int length, AtspiTextRange *range,
+              GError *error) {
+        ++calls;
+        std::string fault;
+        switch (outcomeOf(error)) {
+        case Outcome::Answered:
+            fault = faultOf(text, length, range);
+            break;
+        case Outcome::Refused:
+            ++refused;
+            break;
+        case Outcome::NoAnswer:
+            fault = std::string("no answer: ") + error->message;
+            stuck = true;
+            break;
+        }
+        if (error) {
+            g_error_free(error);
+        }
+        if (!fault.empty()) {
+            faults.push_back(call + ": " + fault);
+        }
+    }
+};
+
+Report askEverything(AtspiText *textIface) {
+    Report report;
+    GError *error = nullptr;
+    const int length = atspi_text_get_character_count(textIface, &error);
+    if (error) {
+        report.faults.push_back(std::string("no character count: ") + error->message);
+        g_error_free(error);
+        return report;
+    }
+    const std::string text = take(atspi_text_get_text(textIface, 0, -1, &error), error);
+    for (int offset = -1; offset <= length + 1; ++offset) {
+        for (const Boundary &boundary : kBoundaries) {
+            for (const Side &side : kSides) {
+                GError *callError = nullptr;
+                AtspiTextRange *range = side.query(textIface, offset, boundary.type, &callError);
+                report.note(std::string(side.name) + " " + boundary.name + " " +
+                                std::to_string(offset),
+                            text, length, range, callError);
+                if (report.stuck) {
+                    return report;
+                }
+            }
+        }
+        for (const Granularity &granularity : kGranularities) {
+            GError *callError = nullptr;
+            AtspiTextRange *range =
+                atspi_text_get_string_at_offset(textIface, offset, granularity.type, &callError);
+            report.note(std::string("string ") + granularity.name + " " + std::to_string(offset),
+                        text, length, range, callError);
+            if (report.stuck) {
+                return report;
+            }
+        }
+    }
+    return report;
+}
+
+AtspiAccessible *findApplication(int pid) {
+    Ref<AtspiAccessible> desktop(atspi_get_desktop(0));
+    if (!desktop) {
+        return nullptr;
+    }
+    GError *error = nullptr;
+    const int count = atspi_accessible_get_child_count(desktop.get(), &error);
+    if (error) {
+        g_error_free(error);
+        return nullptr;
+    }
+    for (int i = 0; i < count; ++i) {
+        AtspiAccessible *app = atspi_accessible_get_child_at_index(desktop.get(), i, &error);
+        if (error || !app) {
+            g_clear_error(&error);
+            continue;
+        }
+        const guint owner = atspi_accessible_get_process_id(app, &error);
+        if (!error && static_cast<int>(owner) == pid) {
+            atspi_accessible_set_cache_mask(app, ATSPI_CACHE_NONE);
+            return app;
+        }
+        g_clear_error(&error);
+        g_object_unref(app);
+    }
+    return nullptr;
+}
+
+void walk(AtspiAccessible *object, const std::function<void(AtspiAccessible *)> &visit) {
+    visit(object);
+    GError *error = nullptr;
+    const int count = atspi_accessible_get_child_count(object, &error);
+    if (error) {
+        g_error_free(error);
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        Ref<AtspiAccessible> child(atspi_accessible_get_child_at_index(object, i, &error));
+        if (error) {
+            g_clear_error(&error);
+            continue;
+        }
+        if (child) {
+            walk(child.get(), visit);
+        }
+    }
+}
+
+bool isShowing(AtspiAccessible *object) {
+    Ref<AtspiStateSet> states(atspi_accessible_get_state_set(object));
+    return states && atspi_state_set_contains(states.get(), ATSPI_STATE_SHOWING);
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s PID\n", argv[0]);
+        return 2;
+    }
+    if (atspi_init() < 0) {
+        std::fprintf(stderr, "atspi_text_queries: no accessibility bus\n");
+        return 1;
+    }
+    atspi_set_timeout(kCallTimeoutMs, kCallTimeoutMs);
+    Ref<AtspiAccessible> app(findApplication(std::atoi(argv[1])));
+    if (!app) {
+        return 1;
+    }
+    int objects = 0;
+    int faults = 0;
+    bool stuck = false;
+    walk(app.get(), [&](AtspiAccessible *object) {
+        if (stuck) {
+            return;
+        }
+        Ref<AtspiText> text(atspi_accessible_get_text_iface(object));
+        if (!text || !isShowing(object)) {
+            return;
+        }
+        GError *error = nullptr;
+        const std::string role = take(atspi_accessible_get_role_name(object, &error), error);
+        error = nullptr;
+        const std::string name = take(atspi_accessible_get_name(object, &error), error);
+        error = nullptr;
+        std::string shown = take(atspi_text_get_text(text.get(), 0, -1, &error), error);
+        for (char &c : shown) {
+            if (c == '\n' || c == '\t') {
+                c = ' ';
+            }
+        }
+        const Report report = askEverything(text.get());
+        ++objects;
+        faults += int(report.faults.size());
+        stuck = report.stuck;
+        std::printf("%s\t%s\t%s\t%d calls, %d refused\t%zu faults\n", role.c_str(), name.c_str(),
+                    shown.c_str(), report.calls, report.refused, report.faults.size());
+        for (const std::string &fault : report.faults) {
+            std::printf("  %s\n", fault.c_str());
+        }
+        std::fflush(stdout);
+    });
+    return objects > 0 && faults == 0 ? 0 : 1;
+}

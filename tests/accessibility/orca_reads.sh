@@ -1,0 +1,168 @@
+#!/usr/bin/env bash
+# The real program read by Debian's screen reader, Orca, in a private Xvfb with a session bus
+# and accessibility bus of its own. Orca runs without a speech server and logs what it would
+# say ("SPEECH OUTPUT") in its debug file, which it writes out late: the file is read when
+# Orca has ended, and its utterances are matched to the actions by their time stamps.
+#   - When the window opens Orca speaks the whole year and the year box's name.
+#   - Home, Ctrl+Right and Ctrl+Left in the year box (Orca asks for the word at the caret)
+#     leave the program answering: Up then steps the year.
+#   - After that step Orca speaks the new year.
+#   orca_reads.sh OBRIN ATSPI_PROBE LANG
+# Exit code 77 (skipped) only outside CI, when Orca is not installed.
+set -euo pipefail
+obrin=$1 probe=$2 lang=$3
+
+if ! command -v orca >/dev/null; then
+    if [[ -n "${CI:-}" ]]; then
+        echo "FAIL: orca is not installed (scripts/install-deps installs it)" >&2
+        exit 1
+    fi
+    echo "orca is not installed: skipped" >&2
+    exit 77
+fi
+
+# A session bus of its own, whatever the caller has, so that the accessibility bus is ours.
+if [[ -z "${OBRIN_OWN_SESSION:-}" ]]; then
+    OBRIN_OWN_SESSION=1 exec dbus-run-session -- "$0" "$@"
+fi
+
+cleanup() {
+    local p
+    for p in "${app:-}" "${orca:-}"; do
+        [[ -n "$p" ]] && kill "$p" 2>/dev/null || true
+    done
+    [[ -n "${xvfb:-}" ]] && kill "$xvfb" 2>/dev/null || true
+    [[ -n "${work:-}" ]] && [[ -n "${KEEP:-}" ]] || rm -rf "$work"
+}
+trap cleanup EXIT
+
+work=$(mktemp -d)
+log=$work/orca.log
+fail() {
+    echo "FAIL: $*" >&2
+    if [[ -s "$log" ]]; then
+        echo "--- what Orca said:" >&2
+        grep "SPEECH OUTPUT" "$log" >&2 || true
+    fi
+    exit 1
+}
+
+source "$(dirname "$0")/../support/x11.sh"
+start_private_xvfb 110
+# Orca keeps its settings in the home folder: a fresh one, with Orca's defaults.
+export HOME=$work/home XDG_RUNTIME_DIR=$work/run
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+# The accessibility bus is started by the session bus: with our display and runtime folder.
+dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR HOME
+a11y=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+    org.a11y.Bus.GetAddress | tr -d ' ') || fail "no accessibility bus (at-spi2-core)"
+
+# Seconds since midnight of a clock time HH:MM:SS.ffffff, as Orca stamps its lines.
+seconds() { awk -F: '{ printf "%.6f\n", $1 * 3600 + $2 * 60 + $3 }' <<<"$1"; }
+now() { seconds "$(date +%H:%M:%S.%N)"; }
+
+# No speech server: Orca logs what it would say all the same. (One it started by itself could
+# find no sound device, or speak aloud on a developer's desk.)
+LANG=$lang LC_ALL= LANGUAGE= SPEECHD_CMD=/bin/false orca --debug-file "$log" >"$work/orca.out" 2>&1 &
+orca=$!
+# Orca is listening once the registry lists the window events it asks for, the last it asks.
+# (Orca runs once for a user: another one of the same user stops it, or keeps it from starting.)
+listening=
+for _ in $(seq 300); do
+    dbus-send --bus="$a11y" --print-reply --dest=org.a11y.atspi.Registry \
+        /org/a11y/atspi/registry org.a11y.atspi.Registry.GetRegisteredEvents 2>/dev/null |
+        grep -qi 'window:destroy' && listening=1 && break
+    kill -0 "$orca" 2>/dev/null || fail "Orca ended: $(tail -n 5 "$work/orca.out")"
+    sleep 0.2
+done
+[[ -n "$listening" ]] || fail "Orca does not listen to the accessibility bus"
+
+# As a desktop starts it: Qt's bridge is turned on by the screen reader's being there.
+t_open=$(now)
+LANG=$lang LC_ALL= LANGUAGE= QT_QPA_PLATFORM=xcb "$obrin" >"$work/obrin.out" 2>&1 &
+app=$!
+win=$(timeout 60 xdotool search --sync --onlyvisible --pid "$app" --name '^Obrin$' | head -n 1) ||
+    fail "no window titled Obrin appeared"
+xdotool windowfocus --sync "$win" 2>/dev/null || true
+
+# The year box as the bus shows it: name and text. Answers only while the program does.
+year_box() {
+    "$probe" "$app" tree 2>/dev/null |
+        awk -F'\t' '$2 == "text" && $5 ~ /^[0-9][0-9][0-9][0-9]$/ { print $3 "\t" $5; exit }'
+}
+# Waits until the year box holds $1; fails after a bound, as a program that hangs never does.
+expect_year() {
+    for _ in $(seq 150); do
+        [[ "$(year_box | cut -f2)" == "$1" ]] && return 0
+        kill -0 "$app" 2>/dev/null || fail "$2: the program ended"
+        sleep 0.2
+    done
+    fail "$2: the year box does not hold $1 (the program does not answer?)"
+}
+
+for _ in $(seq 150); do
+    box=$(year_box)
+    [[ -n "$box" ]] && break
+    sleep 0.2
+done
+[[ -n "$box" ]] || fail "the year box is not on the bus"
+name=$(cut -f1 <<<"$box")
+year=$(cut -f2 <<<"$box")
+[[ -n "$name" ]] || fail "the year box has no name"
+
+# Orca writes its file in blocks: a harmless Shift makes it log more, and so write out what it
+# has said. Waits until it has said something with the number $1 in it.
+wait_said() {
+    for _ in $(seq 120); do
+        grep -Eq "SPEECH OUTPUT: '(.*[^0-9])?$1([^0-9].*)?'" "$log" 2>/dev/null && return 0
+        xdotool key shift
+        sleep 0.5
+    done
+    fail "Orca did not say $1"
+}
+
+# The window's opening is read first: Orca reads events in its own time.
+wait_said "$year"
+
+# Word by word through the year, as Orca reads it; then a step.
+t_words=$(now)
+xdotool key Home
+xdotool keydown ctrl key Right keyup ctrl
+expect_year "$year" "after Ctrl+Right"
+xdotool keydown ctrl key Left keyup ctrl
+expect_year "$year" "after Ctrl+Left"
+t_up=$(now)
+xdotool key Up
+next=$((year + 1))
+expect_year "$next" "after Up"
+
+wait_said "$next"
+# Orca ends on SIGTERM once it next runs; a key makes it run.
+kill -TERM "$orca"
+for _ in $(seq 120); do
+    kill -0 "$orca" 2>/dev/null || break
+    xdotool key shift 2>/dev/null || true
+    sleep 0.5
+done
+kill -0 "$orca" 2>/dev/null && fail "Orca did not end"
+wait "$orca" || true
+orca=
+
+# Every utterance with its time: seconds<TAB>text.
+utterances=$work/said.txt
+sed -n "s/^\([0-9:.]*\) - SPEECH OUTPUT: '\(.*\)' *{.*}\$/\1\t\2/p" "$log" |
+    while IFS=$'\t' read -r at text; do printf '%s\t%s\n' "$(seconds "$at")" "$text"; done \
+        >"$utterances"
+echo "--- what Orca said (seconds since midnight):"
+cat "$utterances"
+# The utterances from $1 to $2 (seconds).
+said_between() { awk -F'\t' -v from="$1" -v to="$2" '$1 >= from && $1 < to { print $2 }' "$utterances"; }
+whole() { grep -Eq "(^|[^0-9])$1([^0-9]|\$)"; }
+
+opening=$(said_between "$t_open" "$t_words")
+whole "$year" <<<"$opening" || fail "at the window's opening Orca did not say $year"
+grep -qF "$name" <<<"$opening" || fail "at the window's opening Orca did not say '$name'"
+whole "${year:0:3}" <<<"$opening" && fail "at the window's opening Orca said ${year:0:3}"
+said_between "$t_up" 999999 | whole "$next" || fail "after Up Orca did not say $next"
+echo "Orca said the year, the box's name, and the year after the step"
