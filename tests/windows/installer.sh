@@ -61,16 +61,21 @@ msiexec() {
 drive() { "$wine_run" "$driver" "$@" </dev/null 2>/dev/null | tr -d '\r'; }
 field() { sed -n "s/^$1=//p"; }
 
-# Windows' uninstall entries named Obrin, one line each: version, publisher, uninstall command.
+# Windows' uninstall entries named Obrin, one line each: version, publisher, uninstall command,
+# install location.
 uninstall_entries() {
     "$wine_run" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s \
         </dev/null 2>/dev/null | tr -d '\r' | awk '
-        function flush() { if (name == "Obrin") print version " | " publisher " | " command }
-        /^HKEY_/ { flush(); name = version = publisher = command = ""; next }
-        $1 == "DisplayName" { name = substr($0, index($0, $3)) }
-        $1 == "DisplayVersion" { version = $3 }
-        $1 == "Publisher" { publisher = substr($0, index($0, $3)) }
-        $1 == "UninstallString" { command = substr($0, index($0, $3)) }
+        function flush() {
+            if (name == "Obrin") print version " | " publisher " | " command " | " location
+        }
+        function value(v) { v = $0; sub(/^ *[^ ]+ +REG_[A-Z_]+ */, "", v); return v }
+        /^HKEY_/ { flush(); name = version = publisher = command = location = ""; next }
+        $1 == "DisplayName" { name = value() }
+        $1 == "DisplayVersion" { version = value() }
+        $1 == "Publisher" { publisher = value() }
+        $1 == "UninstallString" { command = value() }
+        $1 == "InstallLocation" { location = value() }
         END { flush() }'
 }
 # Every Obrin.lnk in the prefix, the Start menus and desktops of all users and of this one
@@ -111,8 +116,9 @@ entries=$(uninstall_entries)
 expect "one uninstall entry" "$(count <<<"$entries")" 1
 expect "the entry's version and publisher" "$(cut -d'|' -f1,2 <<<"$entries")" \
     "$version | The Obrin developers "
-[[ "$entries" == *"| MsiExec.exe /X{"*"}" ]] && pass "the entry uninstalls with msiexec" ||
-    fail "the entry's uninstall command: $entries"
+[[ "$(cut -d'|' -f3 <<<"$entries")" == " MsiExec.exe /X{"*"} " ]] &&
+    pass "the entry uninstalls with msiexec" || fail "the entry's uninstall command: $entries"
+expect "the entry's install location" "$(cut -d'|' -f4 <<<"$entries")" ' C:\Program Files\Obrin\'
 
 # The Start-menu shortcut opens the installed program: the window "Obrin" on this year.
 shortcut=$(start_menu_shortcuts | head -n 1)
