@@ -5,13 +5,18 @@
 # "Apps & features" runs. A Wine prefix, a home and an X server of its own, so that nothing of
 # the developer's is touched.
 #
-#   installer.sh MSI VERSION UPGRADE_MSI UPGRADE_VERSION DRIVER_EXE
+#   installer.sh MSI VERSION UPGRADE_MSI UPGRADE_VERSION NEWER_MSI NEWER_VERSION DRIVER_EXE
+#
+# UPGRADE_VERSION is higher than VERSION in its last part only; NEWER_VERSION is higher in the
+# first three, the ones Windows Installer compares.
 set -euo pipefail
 msi=$(realpath "$1")
 version=$2
 upgrade_msi=$(realpath "$3")
 upgrade_version=$4
-driver=$(realpath "$5")
+newer_msi=$(realpath "$5")
+newer_version=$6
+driver=$(realpath "$7")
 here=$(cd "$(dirname "$0")" && pwd)
 wine_run=$here/../../scripts/wine-run
 
@@ -153,6 +158,20 @@ expect "one Start-menu shortcut after the upgrade" "$(start_menu_shortcuts | cou
 # Removed by its installer: nothing left.
 msiexec /x "$(windows_path "$upgrade_msi")" /qn && pass "msiexec /x" || fail "msiexec /x: exit $?"
 expect_nothing_left "msiexec /x"
+
+# The installer of an older version stops when a version newer in the first three parts is
+# installed, and leaves it as it was.
+msiexec /i "$(windows_path "$newer_msi")" /qn && pass "msiexec /i $newer_version" ||
+    fail "msiexec /i $newer_version: exit $?"
+if msiexec /i "$(windows_path "$msi")" /qn; then
+    fail "$version installed over $newer_version"
+else
+    pass "$version refused over $newer_version"
+fi
+expect "the newer version stays" "$(uninstall_entries | cut -d'|' -f1)" "$newer_version "
+msiexec /x "$(windows_path "$newer_msi")" /qn && pass "msiexec /x $newer_version" ||
+    fail "msiexec /x $newer_version: exit $?"
+expect_nothing_left "msiexec /x $newer_version"
 
 # A desktop shortcut when asked for, and gone again with the program when "Apps & features"
 # runs the entry's uninstall command.
