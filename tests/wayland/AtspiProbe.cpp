@@ -154,28 +154,35 @@ AtspiAccessible *findApplication(int pid) {
     return nullptr;
 }
 
-// Visits the object and everything below it, depth first, in the order of the children, but
-// for the cells of tables: each calendar is a table of 49 cells, which would make the walk ten
-// times longer and nothing here reads them. Stops when the visitor returns false.
+// Visits the object and everything below it, depth first, but for the cells of tables: each
+// calendar is a table of 49 cells, which would make the walk ten times longer and nothing here
+// reads them. A table's cells come first among its children and its widgets (the year spin
+// box) after them, so a table's children are walked from the last back to the first cell.
+// Stops when the visitor returns false.
 bool walk(AtspiAccessible *object, int depth,
           const std::function<bool(AtspiAccessible *, int)> &visit) {
     if (!visit(object, depth)) {
         return false;
     }
-    if (roleOf(object) == "table") {
-        return true;
-    }
+    const bool table = roleOf(object) == "table";
     GError *error = nullptr;
     const int count = atspi_accessible_get_child_count(object, &error);
     if (error) {
         g_error_free(error);
         return true;
     }
-    for (int i = 0; i < count; ++i) {
+    for (int n = 0; n < count; ++n) {
+        const int i = table ? count - 1 - n : n;
         Ref<AtspiAccessible> child(atspi_accessible_get_child_at_index(object, i, &error));
         if (error) {
             g_clear_error(&error);
             continue;
+        }
+        if (child && table) {
+            const std::string role = roleOf(child.get());
+            if (role == "table cell" || role == "column header") {
+                break;
+            }
         }
         if (child && !walk(child.get(), depth + 1, visit)) {
             return false;
