@@ -557,6 +557,13 @@ void MonthCalendar::changeEvent(QEvent *event) {
         updateGeometry();
         update();
         break;
+    case QEvent::LanguageChange:
+        // A catalogue was installed or removed: the today line and the menus are in the old
+        // language.
+        invalidateLook();
+        dropMenus();
+        update();
+        break;
     case QEvent::PaletteChange:
         resolveColors();
         update();

@@ -25,6 +25,7 @@ void MonthCalendar::showMonthMenu() {
     if (!monthMenu_) {
         monthMenu_ = new QMenu(this);
         monthMenu_->setObjectName(QStringLiteral("monthMenu"));
+        monthMenu_->setAccessibleName(tr("Month"));
         const QLocale locale = this->locale();
         for (int m = 1; m <= 12; ++m) {
             QAction *action =
@@ -60,7 +61,7 @@ void MonthCalendar::showYearSpinBox() {
                 [this](int year) { showMonth(year, grid_.month().month()); });
         connect(yearSpin_, &QSpinBox::editingFinished, this, &MonthCalendar::closeYearSpinBox);
     }
-    yearSpin_->setAccessibleName(yearText(locale()));
+    yearSpin_->setAccessibleName(tr("Year"));
     yearSpin_->setFont(font());
     {
         const QSignalBlocker quiet(yearSpin_);
@@ -102,7 +103,7 @@ void MonthCalendar::showTodayMenu(QPoint globalAt) {
     if (!todayMenu_) {
         todayMenu_ = new QMenu(this);
         todayMenu_->setObjectName(QStringLiteral("todayMenu"));
-        QAction *action = todayMenu_->addAction(goToTodayText(locale()));
+        QAction *action = todayMenu_->addAction(tr("Go to today"));
         connect(action, &QAction::triggered, this, &MonthCalendar::goToToday);
     }
     // Its one item ready for Enter.

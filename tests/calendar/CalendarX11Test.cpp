@@ -73,11 +73,11 @@ void CalendarX11Test::init() {
 
 void CalendarX11Test::cleanup() {
     cal_.reset();
-    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    useLanguage(QLocale(QStringLiteral("en_US")));
 }
 
 void CalendarX11Test::makeCalendar(const QString &locale) {
-    QLocale::setDefault(QLocale(locale));
+    useLanguage(QLocale(locale));
     cal_ = std::make_unique<MonthCalendar>();
     cal_->setFont(calendarFont());
     cal_->setClock(fixedToday);
@@ -124,7 +124,9 @@ void CalendarX11Test::goToTodayWithTheRightButton_data() {
 void CalendarX11Test::goToTodayWithTheRightButton() {
     QVERIFY(clickAt(*cal_, cal_->monthLayout().cells[20].center(), 3));
     QTRY_VERIFY(cal_->todayMenu() && cal_->todayMenu()->isVisible());
-    QCOMPARE(cal_->todayMenu()->actions().front()->text(), goToTodayText(cal_->locale()));
+    QCOMPARE(cal_->todayMenu()->actions().front()->text(),
+             cal_->locale().language() == QLocale::Japanese ? QStringLiteral("今日へ移動")
+                                                            : QStringLiteral("Go to today"));
     QCOMPARE(cal_->date(), QDate(2004, 1, 31));
     QVERIFY(keys({QStringLiteral("Return")}));
     QTRY_COMPARE(cal_->date(), fixedToday());

@@ -29,7 +29,7 @@ CalColors windowColors() {
 
 // A calendar as the window has it: 162 x 143, the window's font and colours, a fixed today.
 std::unique_ptr<MonthCalendar> makeCalendar(const QString &locale = QStringLiteral("en_US")) {
-    QLocale::setDefault(QLocale(locale));
+    useLanguage(QLocale(locale));
     auto calendar = std::make_unique<MonthCalendar>();
     calendar->setFont(calendarFont());
     calendar->setCalColors(windowColors());
@@ -125,7 +125,7 @@ private slots:
 };
 
 void MonthCalendarTest::cleanup() {
-    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    useLanguage(QLocale(QStringLiteral("en_US")));
 }
 
 void MonthCalendarTest::startsOnTodayWithTheWindowSize() {
@@ -365,6 +365,8 @@ void MonthCalendarTest::localeChangeRewritesEverything() {
     cal->setDate(QDate(2026, 12, 1));
     QCOMPARE(cal->titleText(), QStringLiteral("December 2026"));
     QCOMPARE(cal->todayText(), QStringLiteral("Today: 12/15/2026"));
+    // The desktop turns German: its locale, then our catalogue.
+    useLanguage(QLocale(QStringLiteral("de_DE")));
     cal->setLocale(QLocale(QStringLiteral("de_DE")));
     QCOMPARE(cal->titleText(), QStringLiteral("Dezember 2026"));
     QCOMPARE(cal->accessibleName(), QStringLiteral("Dezember 2026"));
@@ -678,12 +680,18 @@ void MonthCalendarTest::monthMenuShowsTheChosenMonth() {
 }
 
 void MonthCalendarTest::yearSpinBoxShowsTheChosenYear_data() {
-    addLocaleRows();
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("en_US") << "en_US"
+                           << "Year";
+    QTest::newRow("ja_JP") << "ja_JP"
+                           << "年";
 }
 
 void MonthCalendarTest::yearSpinBoxShowsTheChosenYear() {
     QFETCH(QString, locale);
-    QLocale::setDefault(QLocale(locale));
+    QFETCH(QString, name);
+    useLanguage(QLocale(locale));
     QWidget window;
     auto *cal = new MonthCalendar(&window);
     cal->setFont(calendarFont());
@@ -712,7 +720,7 @@ void MonthCalendarTest::yearSpinBoxShowsTheChosenYear() {
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(spin);
     QVERIFY(accessible);
     QCOMPARE(accessible->role(), QAccessible::SpinBox);
-    QCOMPARE(accessible->text(QAccessible::Name), yearText(QLocale(locale)));
+    QCOMPARE(accessible->text(QAccessible::Name), name);
     QVERIFY(accessible->valueInterface());
     QCOMPARE(accessible->valueInterface()->currentValue().toInt(), 2004);
 
