@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>Go to today</source>
-        <translation>Aller à aujourd'hui</translation>
+        <translation>Aller à aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation>Aujourd'hui</translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
 </context>
 </TS>
