@@ -197,11 +197,16 @@ std::pair<QRect, QRect> MonthCalendar::titleFields() const {
     const MonthTitleFormat::Split split = titleFormat_.split(grid_.month());
     const QRect band = look().layout.titleTextRect;
     const int left = titleLeft();
-    const int middle =
-        left + QFontMetrics(font()).horizontalAdvance(titleText_.left(split.secondAt));
     const int right = left + titleWidth();
-    const QRect first(left, band.top(), middle - left, band.height());
-    const QRect second(middle, band.top(), right - middle, band.height());
+    const int firstWidth = QFontMetrics(font()).horizontalAdvance(titleText_.left(split.secondAt));
+    // A right-to-left script writes the first field at the right: "ינואר 2026" has its year on
+    // the left, where a click must open the year's spin box.
+    const bool rightToLeft = titleText_.isRightToLeft();
+    const int middle = rightToLeft ? right - firstWidth : left + firstWidth;
+    const QRect leftPart(left, band.top(), middle - left, band.height());
+    const QRect rightPart(middle, band.top(), right - middle, band.height());
+    const QRect first = rightToLeft ? rightPart : leftPart;
+    const QRect second = rightToLeft ? leftPart : rightPart;
     return split.yearFirst ? std::pair(second, first) : std::pair(first, second);
 }
 

@@ -114,6 +114,8 @@ private slots:
     void boldLinesKeepTheirWeightAtEveryScale_data();
     void boldLinesKeepTheirWeightAtEveryScale();
     void nothingExtraIsBuiltBeforeItIsUsed();
+    void titleFieldsWhereTheyAreWritten_data();
+    void titleFieldsWhereTheyAreWritten();
     void monthMenuShowsTheChosenMonth_data();
     void monthMenuShowsTheChosenMonth();
     void yearSpinBoxShowsTheChosenYear_data();
@@ -617,6 +619,29 @@ void addLocaleRows() {
     QTest::addColumn<QString>("locale");
     QTest::newRow("en_US") << "en_US";
     QTest::newRow("ja_JP") << "ja_JP";
+}
+
+void MonthCalendarTest::titleFieldsWhereTheyAreWritten_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("monthOnTheLeft");
+    QTest::newRow("en_US") << "en_US" << true;
+    QTest::newRow("ja_JP year first") << "ja_JP" << false;
+    // Right to left: the month, written first, stands at the right.
+    QTest::newRow("he_IL") << "he_IL" << false;
+    QTest::newRow("ar_EG") << "ar_EG" << false;
+    QTest::newRow("fa_IR") << "fa_IR" << false;
+}
+
+void MonthCalendarTest::titleFieldsWhereTheyAreWritten() {
+    QFETCH(QString, locale);
+    QFETCH(bool, monthOnTheLeft);
+    auto cal = makeCalendar(locale);
+    cal->setDate(QDate(2026, 1, 15));
+    const QRect month = cal->titleMonthRect();
+    const QRect year = cal->titleYearRect();
+    QVERIFY(!month.isEmpty() && !year.isEmpty());
+    QVERIFY(!month.intersects(year));
+    QCOMPARE(month.center().x() < year.center().x(), monthOnTheLeft);
 }
 
 void MonthCalendarTest::monthMenuShowsTheChosenMonth_data() {
