@@ -1,7 +1,7 @@
 #include "Application.h"
 
 #include "accessibility/TextAccessibility.h"
-#include "app/QtTranslations.h"
+#include "app/Translations.h"
 #include "app/Version.h"
 #include "app/X11KeyRepeat.h"
 #include "window/FormDesign.h"
@@ -21,7 +21,7 @@ void setUpApplication(QApplication &app) {
     // Ties the window to its desktop entry, for the task bar's icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral("obrin"));
     useDetectableKeyRepeat(app);
-    loadQtTranslations(app);
+    loadTranslations(app);
     installFontSubstitutes();
     // The window's face for everything, the error box included; set before any widget so no
     // widget first lays out its text in a face that is then thrown away.

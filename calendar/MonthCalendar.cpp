@@ -157,11 +157,16 @@ std::pair<QRect, QRect> MonthCalendar::titleFields() const {
     const MonthTitleFormat::Split split = titleFormat_.split(grid_.month());
     const QRect title = MonthPainter::titleBox(look(), caches_->title);
     const int left = title.left();
-    const int middle =
-        left + QFontMetrics(font()).horizontalAdvance(titleText_.left(split.secondAt));
     const int right = left + title.width();
-    const QRect first(left, title.top(), middle - left, title.height());
-    const QRect second(middle, title.top(), right - middle, title.height());
+    const int firstWidth = QFontMetrics(font()).horizontalAdvance(titleText_.left(split.secondAt));
+    // A right-to-left script writes the first field at the right: "ינואר 2026" has its year on
+    // the left, where a click must open the year's spin box.
+    const bool rightToLeft = titleText_.isRightToLeft();
+    const int middle = rightToLeft ? right - firstWidth : left + firstWidth;
+    const QRect leftPart(left, title.top(), middle - left, title.height());
+    const QRect rightPart(middle, title.top(), right - middle, title.height());
+    const QRect first = rightToLeft ? rightPart : leftPart;
+    const QRect second = rightToLeft ? leftPart : rightPart;
     return split.yearFirst ? std::pair(second, first) : std::pair(first, second);
 }
 
@@ -395,6 +400,13 @@ void MonthCalendar::changeEvent(QEvent *event) {
     case QEvent::LocaleChange:
         applyLocale();
         updateGeometry();
+        update();
+        break;
+    case QEvent::LanguageChange:
+        // A catalogue was installed or removed: the today line and the menus are in the old
+        // language.
+        invalidateLook();
+        dropMenus();
         update();
         break;
     case QEvent::PaletteChange:

@@ -38,6 +38,7 @@ void MonthCalendar::showMonthMenu() {
         monthMenu_ = new QMenu(this);
         monthMenu_->setObjectName(QStringLiteral("monthMenu"));
         closeOnChoice(monthMenu_);
+        monthMenu_->setAccessibleName(tr("Month"));
         const QLocale locale = this->locale();
         for (int m = 1; m <= 12; ++m) {
             QAction *action =
@@ -73,7 +74,7 @@ void MonthCalendar::showYearSpinBox() {
                 [this](int year) { showMonth(year, grid_.month().month()); });
         connect(yearSpin_, &QSpinBox::editingFinished, this, &MonthCalendar::closeYearSpinBox);
     }
-    yearSpin_->setAccessibleName(yearText(locale()));
+    yearSpin_->setAccessibleName(tr("Year"));
     yearSpin_->setFont(font());
     {
         const QSignalBlocker quiet(yearSpin_);
@@ -116,7 +117,7 @@ void MonthCalendar::showTodayMenu(QPoint globalAt) {
         todayMenu_ = new QMenu(this);
         todayMenu_->setObjectName(QStringLiteral("todayMenu"));
         closeOnChoice(todayMenu_);
-        QAction *action = todayMenu_->addAction(goToTodayText(locale()));
+        QAction *action = todayMenu_->addAction(tr("Go to today"));
         connect(action, &QAction::triggered, this, &MonthCalendar::goToToday);
     }
     // Its one item ready for Enter.

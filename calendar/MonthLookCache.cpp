@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "MonthLook.h"
+#include "MonthText.h"
 
 namespace obrin {
 
 MonthLookKey::MonthLookKey(const QFont &font, const QLocale &locale, QSize size, QDate today)
-    : font(font.key()), size(size), locale(locale.bcp47Name()), today(today) {}
+    : font(font.key()), size(size), locale(locale.bcp47Name()), today(today),
+      todayWord(obrin::todayWord()) {}
 
 std::shared_ptr<const MonthLook> MonthLookCache::look(const QFont &font, const QLocale &locale,
                                                       QSize size, QDate today) {

@@ -1,5 +1,6 @@
 #include "MonthText.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 #include <algorithm>
@@ -139,79 +140,10 @@ MonthTitleFormat::Split MonthTitleFormat::split(QDate month) const {
     return {first + between_.size(), yearFirst_};
 }
 
-// Texts Qt does not translate, in the languages the program is used in; English otherwise.
-QString goToTodayText(const QLocale &locale) {
-    switch (locale.language()) {
-    case QLocale::Japanese:
-        return QStringLiteral("今日へ移動");
-    case QLocale::German:
-        return QStringLiteral("Gehe zu Heute");
-    case QLocale::French:
-        return QStringLiteral("Aller à aujourd'hui");
-    default:
-        return QStringLiteral("Go to today");
-    }
-}
-
-QString yearText(const QLocale &locale) {
-    switch (locale.language()) {
-    case QLocale::Japanese:
-        return QStringLiteral("年");
-    case QLocale::German:
-        return QStringLiteral("Jahr");
-    case QLocale::French:
-        return QStringLiteral("Année");
-    default:
-        return QStringLiteral("Year");
-    }
-}
-
-QString todayWord(const QLocale &locale) {
-    switch (locale.language()) {
-    case QLocale::Japanese:
-        return QStringLiteral("今日");
-    case QLocale::Chinese:
-        return QStringLiteral("今天");
-    case QLocale::Korean:
-        return QStringLiteral("오늘");
-    case QLocale::German:
-        return QStringLiteral("Heute");
-    case QLocale::French:
-        return QStringLiteral("Aujourd'hui");
-    case QLocale::Spanish:
-        return QStringLiteral("Hoy");
-    case QLocale::Italian:
-        return QStringLiteral("Oggi");
-    case QLocale::Portuguese:
-        return QStringLiteral("Hoje");
-    case QLocale::Dutch:
-        return QStringLiteral("Vandaag");
-    case QLocale::Danish:
-    case QLocale::NorwegianBokmal:
-    case QLocale::NorwegianNynorsk:
-    case QLocale::Swedish:
-        return QStringLiteral("I dag");
-    case QLocale::Finnish:
-        return QStringLiteral("Tänään");
-    case QLocale::Polish:
-        return QStringLiteral("Dzisiaj");
-    case QLocale::Czech:
-        return QStringLiteral("Dnes");
-    case QLocale::Slovak:
-        return QStringLiteral("Dnes");
-    case QLocale::Hungarian:
-        return QStringLiteral("Ma");
-    case QLocale::Russian:
-        return QStringLiteral("Сегодня");
-    case QLocale::Ukrainian:
-        return QStringLiteral("Сьогодні");
-    case QLocale::Greek:
-        return QStringLiteral("Σήμερα");
-    case QLocale::Turkish:
-        return QStringLiteral("Bugün");
-    default:
-        return QStringLiteral("Today");
-    }
+QString todayWord() {
+    // In the calendar's context, beside its other texts, so that one catalogue section holds
+    // every word a calendar shows.
+    return QCoreApplication::translate("obrin::MonthCalendar", "Today");
 }
 
 QString shortDateFormatWithFullYear(const QLocale &locale) {
@@ -245,9 +177,9 @@ QString shortDateFormatWithFullYear(const QLocale &locale) {
 
 QString todayLine(const QLocale &locale, QDate today) {
     if (!today.isValid()) {
-        return todayWord(locale);
+        return todayWord();
     }
-    return todayWord(locale) + QStringLiteral(": ") +
+    return todayWord() + QStringLiteral(": ") +
            locale.toString(today, shortDateFormatWithFullYear(locale));
 }
 

@@ -35,14 +35,11 @@ private:
     std::array<QString, 12> monthNames_{};
 };
 
-// The one item of a calendar's context menu: "Go to today", "今日へ移動".
-QString goToTodayText(const QLocale &locale);
-// The accessible name of a calendar's year spin box: "Year", "年".
-QString yearText(const QLocale &locale);
-
-// The locale's word for "today", which Qt does not translate; English when the table lacks it.
-QString todayWord(const QLocale &locale);
-// The line at a calendar's foot: "Today: 12/15/2026", "今日: 2026/12/15".
+// The word for "today" in the language of the installed translators (our catalogues, loaded at
+// start-up for the user's languages); English when no catalogue has it.
+QString todayWord();
+// The line at a calendar's foot: the word in the user's language, the date as `locale` writes
+// it: "Today: 12/15/2026", "今日: 2026/12/15".
 QString todayLine(const QLocale &locale, QDate today);
 // The locale's short date format with the year in four digits.
 QString shortDateFormatWithFullYear(const QLocale &locale);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -49,7 +50,9 @@ void SingleLineEdit::mouseReleaseEvent(QMouseEvent *event) {
 QAction *SingleLineEdit::pasteAction(const QMenu &menu) {
     // Qt 6.4 names none of its menu's actions; the paste entry is told by its text, which Qt
     // translates in QLineEdit's context, followed by a tab and the shortcut when it shows one.
-    const QString paste = QLineEdit::tr("&Paste");
+    // Named, not written in the call, so that lupdate leaves Qt's text out of our catalogues.
+    static constexpr char kQtPaste[] = "&Paste";
+    const QString paste = QCoreApplication::translate("QLineEdit", kQtPaste);
     for (QAction *action : menu.actions()) {
         if (action->text().section(u'\t', 0, 0) == paste) {
             return action;

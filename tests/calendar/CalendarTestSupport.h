@@ -1,13 +1,19 @@
 #pragma once
 
+#include "translations/OurTranslations.h"
+
 #include <QColor>
+#include <QCoreApplication>
 #include <QDate>
 #include <QFont>
 #include <QImage>
+#include <QLocale>
 #include <QPoint>
+#include <QTranslator>
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 namespace obrin::test {
 
@@ -21,6 +27,21 @@ inline QFont calendarFont() {
 // A fixed today, so that the today circle and line are known.
 inline QDate fixedToday() {
     return QDate(2026, 12, 15);
+}
+
+// Makes `locale` the user's, as a desktop in that language does: the default locale, and our
+// catalogue for its language installed as the program installs it at start-up, in place of the
+// one before (English needs none).
+inline void useLanguage(const QLocale &locale) {
+    static std::unique_ptr<QTranslator> installed;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed.get());
+    }
+    QLocale::setDefault(locale);
+    installed = ourTranslator(locale);
+    if (installed) {
+        QCoreApplication::installTranslator(installed.get());
+    }
 }
 
 // The colour at a point given in device-independent pixels, whatever the image's pixel ratio.

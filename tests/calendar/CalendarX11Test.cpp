@@ -76,11 +76,11 @@ void CalendarX11Test::init() {
 
 void CalendarX11Test::cleanup() {
     cal_.reset();
-    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    useLanguage(QLocale(QStringLiteral("en_US")));
 }
 
 void CalendarX11Test::makeCalendar(const QString &locale) {
-    QLocale::setDefault(QLocale(locale));
+    useLanguage(QLocale(locale));
     cal_ = std::make_unique<MonthCalendar>();
     cal_->setFont(calendarFont());
     cal_->setClock(fixedToday);
@@ -127,7 +127,9 @@ void CalendarX11Test::goToTodayWithTheRightButton_data() {
 void CalendarX11Test::goToTodayWithTheRightButton() {
     QVERIFY(clickAt(*cal_, Peer::layout(*cal_).cells[20].center(), 3));
     QTRY_VERIFY(Peer::todayMenu(*cal_) && Peer::todayMenu(*cal_)->isVisible());
-    QCOMPARE(Peer::todayMenu(*cal_)->actions().front()->text(), goToTodayText(cal_->locale()));
+    QCOMPARE(Peer::todayMenu(*cal_)->actions().front()->text(),
+             cal_->locale().language() == QLocale::Japanese ? QStringLiteral("今日へ移動")
+                                                            : QStringLiteral("Go to today"));
     QCOMPARE(cal_->date(), QDate(2004, 1, 31));
     QVERIFY(keys({QStringLiteral("Return")}));
     QTRY_COMPARE(cal_->date(), fixedToday());

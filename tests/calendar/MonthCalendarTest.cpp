@@ -32,7 +32,7 @@ CalColors windowColors() {
 
 // A calendar as the window has it: 162 x 143, the window's font and colours, a fixed today.
 std::unique_ptr<MonthCalendar> makeCalendar(const QString &locale = QStringLiteral("en_US")) {
-    QLocale::setDefault(QLocale(locale));
+    useLanguage(QLocale(locale));
     auto calendar = std::make_unique<MonthCalendar>();
     calendar->setFont(calendarFont());
     calendar->setCalColors(windowColors());
@@ -119,6 +119,8 @@ private slots:
     void boldLinesKeepTheirWeightAtEveryScale_data();
     void boldLinesKeepTheirWeightAtEveryScale();
     void nothingExtraIsBuiltBeforeItIsUsed();
+    void titleFieldsWhereTheyAreWritten_data();
+    void titleFieldsWhereTheyAreWritten();
     void monthMenuShowsTheChosenMonth_data();
     void monthMenuShowsTheChosenMonth();
     void yearSpinBoxShowsTheChosenYear_data();
@@ -130,7 +132,7 @@ private slots:
 };
 
 void MonthCalendarTest::cleanup() {
-    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    useLanguage(QLocale(QStringLiteral("en_US")));
 }
 
 void MonthCalendarTest::startsOnTodayWithTheWindowSize() {
@@ -370,6 +372,8 @@ void MonthCalendarTest::localeChangeRewritesEverything() {
     cal->setDate(QDate(2026, 12, 1));
     QCOMPARE(cal->titleText(), QStringLiteral("December 2026"));
     QCOMPARE(cal->todayText(), QStringLiteral("Today: 12/15/2026"));
+    // The desktop turns German: its locale, then our catalogue.
+    useLanguage(QLocale(QStringLiteral("de_DE")));
     cal->setLocale(QLocale(QStringLiteral("de_DE")));
     QCOMPARE(cal->titleText(), QStringLiteral("Dezember 2026"));
     QCOMPARE(cal->accessibleName(), QStringLiteral("Dezember 2026"));
@@ -642,6 +646,29 @@ void addLocaleRows() {
     QTest::newRow("ja_JP") << "ja_JP";
 }
 
+void MonthCalendarTest::titleFieldsWhereTheyAreWritten_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("monthOnTheLeft");
+    QTest::newRow("en_US") << "en_US" << true;
+    QTest::newRow("ja_JP year first") << "ja_JP" << false;
+    // Right to left: the month, written first, stands at the right.
+    QTest::newRow("he_IL") << "he_IL" << false;
+    QTest::newRow("ar_EG") << "ar_EG" << false;
+    QTest::newRow("fa_IR") << "fa_IR" << false;
+}
+
+void MonthCalendarTest::titleFieldsWhereTheyAreWritten() {
+    QFETCH(QString, locale);
+    QFETCH(bool, monthOnTheLeft);
+    auto cal = makeCalendar(locale);
+    cal->setDate(QDate(2026, 1, 15));
+    const QRect month = cal->titleMonthRect();
+    const QRect year = cal->titleYearRect();
+    QVERIFY(!month.isEmpty() && !year.isEmpty());
+    QVERIFY(!month.intersects(year));
+    QCOMPARE(month.center().x() < year.center().x(), monthOnTheLeft);
+}
+
 void MonthCalendarTest::monthMenuShowsTheChosenMonth_data() {
     addLocaleRows();
 }
@@ -703,12 +730,18 @@ void MonthCalendarTest::monthMenuShowsTheChosenMonth() {
 }
 
 void MonthCalendarTest::yearSpinBoxShowsTheChosenYear_data() {
-    addLocaleRows();
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("en_US") << "en_US"
+                           << "Year";
+    QTest::newRow("ja_JP") << "ja_JP"
+                           << "年";
 }
 
 void MonthCalendarTest::yearSpinBoxShowsTheChosenYear() {
     QFETCH(QString, locale);
-    QLocale::setDefault(QLocale(locale));
+    QFETCH(QString, name);
+    useLanguage(QLocale(locale));
     QWidget window;
     auto *cal = new MonthCalendar(&window);
     cal->setFont(calendarFont());
@@ -737,7 +770,7 @@ void MonthCalendarTest::yearSpinBoxShowsTheChosenYear() {
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(spin);
     QVERIFY(accessible);
     QCOMPARE(accessible->role(), QAccessible::SpinBox);
-    QCOMPARE(accessible->text(QAccessible::Name), yearText(QLocale(locale)));
+    QCOMPARE(accessible->text(QAccessible::Name), name);
     QVERIFY(accessible->valueInterface());
     QCOMPARE(accessible->valueInterface()->currentValue().toInt(), 2004);
 

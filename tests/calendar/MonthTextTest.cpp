@@ -61,7 +61,7 @@ void MonthTextTest::todayLine_data() {
                            << "Aujourd'hui: 15/12/2026";
     QTest::newRow("zh_CN") << "zh_CN"
                            << "今天: 2026/12/15";
-    // No word in the table: English.
+    // No catalogue for the language: English.
     QTest::newRow("sw_KE") << "sw_KE"
                            << "Today: 15/12/2026";
 }
@@ -69,7 +69,9 @@ void MonthTextTest::todayLine_data() {
 void MonthTextTest::todayLine() {
     QFETCH(QString, locale);
     QFETCH(QString, line);
+    useLanguage(QLocale(locale));
     QCOMPARE(obrin::todayLine(QLocale(locale), fixedToday()), line);
+    useLanguage(QLocale(QStringLiteral("en_US")));
 }
 
 void MonthTextTest::weekdayNames_data() {

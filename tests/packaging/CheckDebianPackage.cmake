@@ -1,5 +1,6 @@
 # CPack makes a Debian package that installs the program, its menu entry, icon and metadata,
-# and declares the Qt 6 libraries and the Japanese font it needs.
+# its changelog and manual pages, and declares the Qt 6 libraries and the Japanese font it
+# needs. It leaves the package in OUT for packaging.lintian.
 #   -DBUILD_DIR=<build tree> -DOUT=<scratch directory> -DCPACK=<cpack> -DVERSION=<version>
 #   -DAPPSTREAM_ID=<component id>
 include(${CMAKE_CURRENT_LIST_DIR}/RequireTool.cmake)
@@ -51,7 +52,10 @@ foreach(path
         usr/share/applications/obrin.desktop
         usr/share/icons/hicolor/scalable/apps/obrin.svg
         usr/share/metainfo/${APPSTREAM_ID}.metainfo.xml
-        usr/share/doc/obrin/copyright)
+        usr/share/doc/obrin/copyright
+        usr/share/doc/obrin/changelog.gz
+        usr/share/man/man1/obrin.1.gz
+        usr/share/man/ja/man1/obrin.1.gz)
     string(REPLACE "." "\\." pattern "${path}")
     if(NOT contents MATCHES " \\./${pattern}\n")
         message(FATAL_ERROR "the package does not hold /${path}:\n${contents}")
