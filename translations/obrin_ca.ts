@@ -20,4 +20,19 @@
         <translation>Avui</translation>
     </message>
 </context>
+<context>
+    <name>obrin::TForm1</name>
+    <message>
+        <source>Year</source>
+        <translation>Any</translation>
+    </message>
+    <message>
+        <source>One year back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One year on</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -20,4 +20,19 @@
         <translation>Heute</translation>
     </message>
 </context>
+<context>
+    <name>obrin::TForm1</name>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>One year back</source>
+        <translation>Ein Jahr zurück</translation>
+    </message>
+    <message>
+        <source>One year on</source>
+        <translation>Ein Jahr vor</translation>
+    </message>
+</context>
 </TS>

@@ -20,4 +20,19 @@
         <translation>Hoy</translation>
     </message>
 </context>
+<context>
+    <name>obrin::TForm1</name>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>One year back</source>
+        <translation>Año anterior</translation>
+    </message>
+    <message>
+        <source>One year on</source>
+        <translation>Año siguiente</translation>
+    </message>
+</context>
 </TS>

@@ -20,4 +20,19 @@
         <translation>Aujourd&apos;hui</translation>
     </message>
 </context>
+<context>
+    <name>obrin::TForm1</name>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>One year back</source>
+        <translation>Année précédente</translation>
+    </message>
+    <message>
+        <source>One year on</source>
+        <translation>Année suivante</translation>
+    </message>
+</context>
 </TS>

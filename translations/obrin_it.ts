@@ -20,4 +20,19 @@
         <translation>Oggi</translation>
     </message>
 </context>
+<context>
+    <name>obrin::TForm1</name>
+    <message>
+        <source>Year</source>
+        <translation>Anno</translation>
+    </message>
+    <message>
+        <source>One year back</source>
+        <translation>Anno precedente</translation>
+    </message>
+    <message>
+        <source>One year on</source>
+        <translation>Anno successivo</translation>
+    </message>
+</context>
 </TS>

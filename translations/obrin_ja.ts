@@ -20,4 +20,19 @@
         <translation>今日</translation>
     </message>
 </context>
+<context>
+    <name>obrin::TForm1</name>
+    <message>
+        <source>Year</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>One year back</source>
+        <translation>前の年</translation>
+    </message>
+    <message>
+        <source>One year on</source>
+        <translation>次の年</translation>
+    </message>
+</context>
 </TS>

@@ -20,4 +20,19 @@
         <translation>Vandaag</translation>
     </message>
 </context>
+<context>
+    <name>obrin::TForm1</name>
+    <message>
+        <source>Year</source>
+        <translation>Jaar</translation>
+    </message>
+    <message>
+        <source>One year back</source>
+        <translation>Vorig jaar</translation>
+    </message>
+    <message>
+        <source>One year on</source>
+        <translation>Volgend jaar</translation>
+    </message>
+</context>
 </TS>

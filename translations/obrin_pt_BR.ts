@@ -20,4 +20,19 @@
         <translation>Hoje</translation>
     </message>
 </context>
+<context>
+    <name>obrin::TForm1</name>
+    <message>
+        <source>Year</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>One year back</source>
+        <translation>Ano anterior</translation>
+    </message>
+    <message>
+        <source>One year on</source>
+        <translation>Próximo ano</translation>
+    </message>
+</context>
 </TS>

@@ -20,4 +20,19 @@
         <translation>Сегодня</translation>
     </message>
 </context>
+<context>
+    <name>obrin::TForm1</name>
+    <message>
+        <source>Year</source>
+        <translation>Год</translation>
+    </message>
+    <message>
+        <source>One year back</source>
+        <translation>Предыдущий год</translation>
+    </message>
+    <message>
+        <source>One year on</source>
+        <translation>Следующий год</translation>
+    </message>
+</context>
 </TS>

@@ -20,4 +20,19 @@
         <translation>今天</translation>
     </message>
 </context>
+<context>
+    <name>obrin::TForm1</name>
+    <message>
+        <source>Year</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>One year back</source>
+        <translation>上一年</translation>
+    </message>
+    <message>
+        <source>One year on</source>
+        <translation>下一年</translation>
+    </message>
+</context>
 </TS>
