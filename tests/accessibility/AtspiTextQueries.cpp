@@ -10,6 +10,8 @@
 //
 // Exit code 0 when every object answered every call rightly, 1 on a fault or when the
 // program has no text object on the bus (yet), 2 on a usage error.
+#include "support/Atspi.h"
+
 #include <atspi/atspi.h>
 
 #include <cstdio>
@@ -20,38 +22,11 @@
 
 namespace {
 
+using namespace obrin::test::atspi;
+
 // A call that gets no answer in this time fails; the program may be slow on a loaded machine,
 // but one that loops never answers.
 constexpr int kCallTimeoutMs = 20000;
-
-template <typename T> class Ref {
-public:
-    explicit Ref(T *object = nullptr) : object_(object) {}
-    ~Ref() {
-        if (object_) {
-            g_object_unref(object_);
-        }
-    }
-    Ref(const Ref &) = delete;
-    Ref &operator=(const Ref &) = delete;
-    T *get() const { return object_; }
-    explicit operator bool() const { return object_ != nullptr; }
-
-private:
-    T *object_;
-};
-
-std::string take(gchar *text, GError *error) {
-    if (error) {
-        g_error_free(error);
-    }
-    if (!text) {
-        return {};
-    }
-    std::string result(text);
-    g_free(text);
-    return result;
-}
 
 // The characters start to end of a UTF-8 text, as AT-SPI counts them.
 std::string slice(const std::string &text, int start, int end) {
@@ -176,7 +151,7 @@ Report askEverything(AtspiText *textIface) {
         g_error_free(error);
         return report;
     }
-    const std::string text = take(atspi_text_get_text(textIface, 0, -1, &error), error);
+    const std::string text = textOf(textIface);
     for (int offset = -1; offset <= length + 1; ++offset) {
         for (const Boundary &boundary : kBoundaries) {
             for (const Side &side : kSides) {
@@ -204,57 +179,14 @@ Report askEverything(AtspiText *textIface) {
     return report;
 }
 
-AtspiAccessible *findApplication(int pid) {
-    Ref<AtspiAccessible> desktop(atspi_get_desktop(0));
-    if (!desktop) {
-        return nullptr;
-    }
-    GError *error = nullptr;
-    const int count = atspi_accessible_get_child_count(desktop.get(), &error);
-    if (error) {
-        g_error_free(error);
-        return nullptr;
-    }
-    for (int i = 0; i < count; ++i) {
-        AtspiAccessible *app = atspi_accessible_get_child_at_index(desktop.get(), i, &error);
-        if (error || !app) {
-            g_clear_error(&error);
-            continue;
-        }
-        const guint owner = atspi_accessible_get_process_id(app, &error);
-        if (!error && static_cast<int>(owner) == pid) {
-            atspi_accessible_set_cache_mask(app, ATSPI_CACHE_NONE);
-            return app;
-        }
-        g_clear_error(&error);
-        g_object_unref(app);
-    }
-    return nullptr;
-}
-
 void walk(AtspiAccessible *object, const std::function<void(AtspiAccessible *)> &visit) {
     visit(object);
-    GError *error = nullptr;
-    const int count = atspi_accessible_get_child_count(object, &error);
-    if (error) {
-        g_error_free(error);
-        return;
-    }
+    const int count = childCount(object);
     for (int i = 0; i < count; ++i) {
-        Ref<AtspiAccessible> child(atspi_accessible_get_child_at_index(object, i, &error));
-        if (error) {
-            g_clear_error(&error);
-            continue;
-        }
-        if (child) {
+        if (Ref<AtspiAccessible> child = childAt(object, i)) {
             walk(child.get(), visit);
         }
     }
-}
-
-bool isShowing(AtspiAccessible *object) {
-    Ref<AtspiStateSet> states(atspi_accessible_get_state_set(object));
-    return states && atspi_state_set_contains(states.get(), ATSPI_STATE_SHOWING);
 }
 
 } // namespace
@@ -269,7 +201,7 @@ int main(int argc, char *argv[]) {
         return 1;
     }
     atspi_set_timeout(kCallTimeoutMs, kCallTimeoutMs);
-    Ref<AtspiAccessible> app(findApplication(std::atoi(argv[1])));
+    Ref<AtspiAccessible> app = findApplication(std::atoi(argv[1]));
     if (!app) {
         return 1;
     }
@@ -281,15 +213,12 @@ int main(int argc, char *argv[]) {
             return;
         }
         Ref<AtspiText> text(atspi_accessible_get_text_iface(object));
-        if (!text || !isShowing(object)) {
+        if (!text || !hasState(object, ATSPI_STATE_SHOWING)) {
             return;
         }
-        GError *error = nullptr;
-        const std::string role = take(atspi_accessible_get_role_name(object, &error), error);
-        error = nullptr;
-        const std::string name = take(atspi_accessible_get_name(object, &error), error);
-        error = nullptr;
-        std::string shown = take(atspi_text_get_text(text.get(), 0, -1, &error), error);
+        const std::string role = roleOf(object);
+        const std::string name = nameOf(object);
+        std::string shown = textOf(text.get());
         for (char &c : shown) {
             if (c == '\n' || c == '\t') {
                 c = ' ';

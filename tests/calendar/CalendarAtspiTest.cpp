@@ -19,6 +19,8 @@
 #include <QProcess>
 #include <QStringList>
 
+#include "support/Atspi.h"
+
 #include <atspi/atspi.h>
 
 #include <cstdio>
@@ -27,6 +29,8 @@
 #include <vector>
 
 namespace {
+
+using namespace obrin::test::atspi;
 
 // A bound on every wait for something that must happen, so that a failure ends the test
 // instead of hanging it. Far longer than any of them takes on a loaded machine.
@@ -37,62 +41,6 @@ bool failed = false;
 void fail(const std::string &what) {
     std::fprintf(stderr, "FAIL: %s\n", what.c_str());
     failed = true;
-}
-
-// Owns one reference to a GObject from libatspi.
-template <typename T> class Ref {
-public:
-    explicit Ref(T *object = nullptr) : object_(object) {}
-    ~Ref() {
-        if (object_) {
-            g_object_unref(object_);
-        }
-    }
-    Ref(const Ref &) = delete;
-    Ref &operator=(const Ref &) = delete;
-    Ref(Ref &&other) noexcept : object_(other.object_) { other.object_ = nullptr; }
-    Ref &operator=(Ref &&other) noexcept {
-        if (this != &other) {
-            if (object_) {
-                g_object_unref(object_);
-            }
-            object_ = other.object_;
-            other.object_ = nullptr;
-        }
-        return *this;
-    }
-    T *get() const { return object_; }
-    explicit operator bool() const { return object_ != nullptr; }
-
-private:
-    T *object_;
-};
-
-std::string take(gchar *text, GError *error) {
-    if (error) {
-        g_error_free(error);
-    }
-    if (!text) {
-        return {};
-    }
-    std::string result(text);
-    g_free(text);
-    return result;
-}
-
-std::string roleOf(AtspiAccessible *object) {
-    GError *error = nullptr;
-    return take(atspi_accessible_get_role_name(object, &error), error);
-}
-
-std::string nameOf(AtspiAccessible *object) {
-    GError *error = nullptr;
-    return take(atspi_accessible_get_name(object, &error), error);
-}
-
-bool hasState(AtspiAccessible *object, AtspiStateType state) {
-    Ref<AtspiStateSet> states(atspi_accessible_get_state_set(object));
-    return states && atspi_state_set_contains(states.get(), state);
 }
 
 // Runs the bus's and Qt's events until `done` holds; false when it never did.
@@ -162,39 +110,13 @@ private:
     Report last_;
 };
 
-// The program's application object on the bus, found by its process id.
-Ref<AtspiAccessible> findApplication(qint64 pid) {
-    Ref<AtspiAccessible> desktop(atspi_get_desktop(0));
-    GError *error = nullptr;
-    const int count = desktop ? atspi_accessible_get_child_count(desktop.get(), &error) : 0;
-    g_clear_error(&error);
-    for (int i = 0; i < count; ++i) {
-        Ref<AtspiAccessible> app(atspi_accessible_get_child_at_index(desktop.get(), i, &error));
-        if (error || !app) {
-            g_clear_error(&error);
-            continue;
-        }
-        const guint owner = atspi_accessible_get_process_id(app.get(), &error);
-        if (!error && owner == pid) {
-            // The calendar changes while it is driven: read it afresh every time.
-            atspi_accessible_set_cache_mask(app.get(), ATSPI_CACHE_NONE);
-            return app;
-        }
-        g_clear_error(&error);
-    }
-    return Ref<AtspiAccessible>();
-}
-
 // The first object below `object` (depth first) that `match` accepts, with a reference.
 Ref<AtspiAccessible> findBelow(AtspiAccessible *object,
                                const std::function<bool(AtspiAccessible *)> &match) {
-    GError *error = nullptr;
-    const int count = atspi_accessible_get_child_count(object, &error);
-    g_clear_error(&error);
+    const int count = childCount(object);
     for (int i = 0; i < count; ++i) {
-        Ref<AtspiAccessible> child(atspi_accessible_get_child_at_index(object, i, &error));
-        if (error || !child) {
-            g_clear_error(&error);
+        Ref<AtspiAccessible> child = childAt(object, i);
+        if (!child) {
             continue;
         }
         if (match(child.get())) {

@@ -9,6 +9,8 @@
 //
 // Exit code 0 on success, 1 when the program or the object is not (yet) on the bus, 2 on a
 // usage error.
+#include "support/Atspi.h"
+
 #include <atspi/atspi.h>
 
 #include <csignal>
@@ -20,36 +22,7 @@
 
 namespace {
 
-// Owns one reference to a GObject from libatspi.
-template <typename T> class Ref {
-public:
-    explicit Ref(T *object = nullptr) : object_(object) {}
-    ~Ref() {
-        if (object_) {
-            g_object_unref(object_);
-        }
-    }
-    Ref(const Ref &) = delete;
-    Ref &operator=(const Ref &) = delete;
-    T *get() const { return object_; }
-    explicit operator bool() const { return object_ != nullptr; }
-
-private:
-    T *object_;
-};
-
-// A string from libatspi, empty on an error.
-std::string take(gchar *text, GError *error) {
-    if (error) {
-        g_error_free(error);
-    }
-    if (!text) {
-        return {};
-    }
-    std::string result(text);
-    g_free(text);
-    return result;
-}
+using namespace obrin::test::atspi;
 
 // Tabs and line breaks would break the one-object-a-line output.
 std::string oneLine(std::string text) {
@@ -59,30 +32,6 @@ std::string oneLine(std::string text) {
         }
     }
     return text;
-}
-
-std::string roleOf(AtspiAccessible *object) {
-    GError *error = nullptr;
-    return take(atspi_accessible_get_role_name(object, &error), error);
-}
-
-std::string nameOf(AtspiAccessible *object) {
-    GError *error = nullptr;
-    return take(atspi_accessible_get_name(object, &error), error);
-}
-
-std::string descriptionOf(AtspiAccessible *object) {
-    GError *error = nullptr;
-    return take(atspi_accessible_get_description(object, &error), error);
-}
-
-std::string textOf(AtspiAccessible *object) {
-    Ref<AtspiText> text(atspi_accessible_get_text_iface(object));
-    if (!text) {
-        return {};
-    }
-    GError *error = nullptr;
-    return take(atspi_text_get_text(text.get(), 0, -1, &error), error);
 }
 
 std::string statesOf(AtspiAccessible *object) {
@@ -121,39 +70,6 @@ std::string sizeOf(AtspiAccessible *object) {
     return result;
 }
 
-// The program's application object on the bus, found by its process id.
-AtspiAccessible *findApplication(int pid) {
-    Ref<AtspiAccessible> desktop(atspi_get_desktop(0));
-    if (!desktop) {
-        return nullptr;
-    }
-    GError *error = nullptr;
-    const int count = atspi_accessible_get_child_count(desktop.get(), &error);
-    if (error) {
-        g_error_free(error);
-        return nullptr;
-    }
-    for (int i = 0; i < count; ++i) {
-        AtspiAccessible *app = atspi_accessible_get_child_at_index(desktop.get(), i, &error);
-        if (error) {
-            g_clear_error(&error);
-            continue;
-        }
-        if (!app) {
-            continue;
-        }
-        const guint owner = atspi_accessible_get_process_id(app, &error);
-        if (!error && static_cast<int>(owner) == pid) {
-            // The program changes while it is driven: read it afresh every time.
-            atspi_accessible_set_cache_mask(app, ATSPI_CACHE_NONE);
-            return app;
-        }
-        g_clear_error(&error);
-        g_object_unref(app);
-    }
-    return nullptr;
-}
-
 // Visits the object and everything below it, depth first, but for the cells of tables: each
 // calendar is a table of 49 cells, which would make the walk ten times longer and nothing here
 // reads them. A table's cells come first among its children and its widgets (the year spin
@@ -165,26 +81,19 @@ bool walk(AtspiAccessible *object, int depth,
         return false;
     }
     const bool table = roleOf(object) == "table";
-    GError *error = nullptr;
-    const int count = atspi_accessible_get_child_count(object, &error);
-    if (error) {
-        g_error_free(error);
-        return true;
-    }
+    const int count = childCount(object);
     for (int n = 0; n < count; ++n) {
-        const int i = table ? count - 1 - n : n;
-        Ref<AtspiAccessible> child(atspi_accessible_get_child_at_index(object, i, &error));
-        if (error) {
-            g_clear_error(&error);
+        Ref<AtspiAccessible> child = childAt(object, table ? count - 1 - n : n);
+        if (!child) {
             continue;
         }
-        if (child && table) {
+        if (table) {
             const std::string role = roleOf(child.get());
             if (role == "table cell" || role == "column header") {
                 break;
             }
         }
-        if (child && !walk(child.get(), depth + 1, visit)) {
+        if (!walk(child.get(), depth + 1, visit)) {
             return false;
         }
     }
@@ -242,7 +151,7 @@ int main(int argc, char *argv[]) {
         std::fprintf(stderr, "atspi_probe: no accessibility bus\n");
         return 1;
     }
-    Ref<AtspiAccessible> app(findApplication(std::atoi(argv[1])));
+    Ref<AtspiAccessible> app = findApplication(std::atoi(argv[1]));
     if (!app) {
         return 1;
     }
