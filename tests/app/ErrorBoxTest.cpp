@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -51,8 +52,8 @@ private slots:
     void stepOnNoNumberShowsTheErrorBoxAndGoesOn();
     void addsNoFullStopAfterOne();
     void markupShowsAsItIs();
-    void longMessageWrapsInsideTheScreen_data();
-    void longMessageWrapsInsideTheScreen();
+    void messageWrapsInsideTheScreen_data();
+    void messageWrapsInsideTheScreen();
 };
 
 void ErrorBoxTest::stepOnNoNumberShowsTheErrorBoxAndGoesOn() {
@@ -104,9 +105,9 @@ struct ShownText {
     int wrappedWidth = 0; // the widest laid-out line
     int viewWidth = 0;    // the room the view gives it
     int horizontalScroll = 0;
-    int verticalScroll = 0; // how far the view scrolls down to its last line
-    int textHeight = 0;
-    int viewHeight = 0;
+    bool scrollBarShown = false;  // a bar to scroll with is on the screen
+    bool endShownAtFirst = false; // the last character is in sight as the box opens
+    bool endShownAtLast = false;  // ... and once the bar is taken down to its end
 };
 
 // Steps the window's year with `yearBoxText` in its box and notes the error box that follows.
@@ -134,9 +135,13 @@ ShownText errorBoxFor(const QString &yearBoxText) {
         shown.wrappedWidth = int(view->document()->idealWidth());
         shown.viewWidth = view->viewport()->width();
         shown.horizontalScroll = view->horizontalScrollBar()->maximum();
-        shown.verticalScroll = view->verticalScrollBar()->maximum();
-        shown.textHeight = int(view->document()->size().height());
-        shown.viewHeight = view->viewport()->height();
+        QScrollBar *bar = view->verticalScrollBar();
+        shown.scrollBarShown = bar->isVisible();
+        QTextCursor end(view->document());
+        end.movePosition(QTextCursor::End);
+        shown.endShownAtFirst = view->viewport()->rect().contains(view->cursorRect(end));
+        bar->triggerAction(QAbstractSlider::SliderToMaximum);
+        shown.endShownAtLast = view->viewport()->rect().contains(view->cursorRect(end));
     });
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     return shown;
@@ -152,25 +157,31 @@ void ErrorBoxTest::markupShowsAsItIs() {
     QVERIFY(shown.okHasFocus);
 }
 
-void ErrorBoxTest::longMessageWrapsInsideTheScreen_data() {
+void ErrorBoxTest::messageWrapsInsideTheScreen_data() {
     QTest::addColumn<QString>("yearBoxText");
-    QTest::addRow("3000 letters, no space") << QString(3000, u'x');
-    QTest::addRow("3000 characters, words") << QStringLiteral("2004 abc ").repeated(333);
-    QTest::addRow("32767 letters, the box's most") << QString(32767, u'y');
+    QTest::addColumn<bool>("scrolls");
+    QTest::addRow("8 characters, a short one") << QStringLiteral("2004 abc") << false;
+    QTest::addRow("3000 letters, no space") << QString(3000, u'x') << true;
+    QTest::addRow("3000 characters, words") << QStringLiteral("2004 abc ").repeated(333) << true;
+    QTest::addRow("32767 letters, the box's most") << QString(32767, u'y') << true;
 }
 
-void ErrorBoxTest::longMessageWrapsInsideTheScreen() {
+void ErrorBoxTest::messageWrapsInsideTheScreen() {
     QFETCH(QString, yearBoxText);
+    QFETCH(bool, scrolls);
     const ShownText shown = errorBoxFor(yearBoxText);
     QCOMPARE(shown.text, QStringLiteral("'%1' は整数ではありません.").arg(yearBoxText));
     qInfo("box %dx%d on a screen of %dx%d", shown.box.width(), shown.box.height(),
           shown.screen.width(), shown.screen.height());
     QVERIFY(shown.screen.contains(shown.box));
     QVERIFY(shown.okHasFocus);
-    // Wrapped inside the box's width; all of it can be scrolled to.
+    // Wrapped inside the box's width. A short message is all in sight, with nothing to scroll;
+    // the end of a long one comes into sight with the scroll bar.
     QVERIFY(shown.wrappedWidth <= shown.viewWidth);
     QCOMPARE(shown.horizontalScroll, 0);
-    QCOMPARE(shown.verticalScroll, std::max(0, shown.textHeight - shown.viewHeight));
+    QCOMPARE(shown.scrollBarShown, scrolls);
+    QCOMPARE(shown.endShownAtFirst, !scrolls);
+    QVERIFY(shown.endShownAtLast);
 }
 
 QTEST_MAIN(ErrorBoxTest)
