@@ -21,6 +21,10 @@ using namespace obrin::testing;
 
 namespace {
 
+// How much of a message the error box shows as it opens: all of it, or only its beginning, or
+// either, as the screen's size decides.
+enum class Fit { AllInSight, Scrolls, AsTheScreenAllows };
+
 struct SeenBox {
     QString caption;
     QString text;
@@ -159,28 +163,31 @@ void ErrorBoxTest::markupShowsAsItIs() {
 
 void ErrorBoxTest::messageWrapsInsideTheScreen_data() {
     QTest::addColumn<QString>("yearBoxText");
-    QTest::addColumn<bool>("scrolls");
-    QTest::addRow("8 characters, a short one") << QStringLiteral("2004 abc") << false;
-    QTest::addRow("3000 letters, no space") << QString(3000, u'x') << true;
-    QTest::addRow("3000 characters, words") << QStringLiteral("2004 abc ").repeated(333) << true;
-    QTest::addRow("32767 letters, the box's most") << QString(32767, u'y') << true;
+    QTest::addColumn<Fit>("fit");
+    QTest::addRow("8 characters, a short one") << QStringLiteral("2004 abc") << Fit::AllInSight;
+    QTest::addRow("3000 letters, no space") << QString(3000, u'x') << Fit::AsTheScreenAllows;
+    QTest::addRow("3000 characters, words")
+        << QStringLiteral("2004 abc ").repeated(333) << Fit::AsTheScreenAllows;
+    QTest::addRow("32767 letters, the box's most") << QString(32767, u'y') << Fit::Scrolls;
 }
 
 void ErrorBoxTest::messageWrapsInsideTheScreen() {
     QFETCH(QString, yearBoxText);
-    QFETCH(bool, scrolls);
+    QFETCH(Fit, fit);
     const ShownText shown = errorBoxFor(yearBoxText);
     QCOMPARE(shown.text, QStringLiteral("'%1' は整数ではありません.").arg(yearBoxText));
     qInfo("box %dx%d on a screen of %dx%d", shown.box.width(), shown.box.height(),
           shown.screen.width(), shown.screen.height());
     QVERIFY(shown.screen.contains(shown.box));
     QVERIFY(shown.okHasFocus);
-    // Wrapped inside the box's width. A short message is all in sight, with nothing to scroll;
-    // the end of a long one comes into sight with the scroll bar.
+    // Wrapped inside the box's width. A message that is all in sight has nothing to scroll;
+    // when it is not, there is a scroll bar, and it brings the end into sight.
     QVERIFY(shown.wrappedWidth <= shown.viewWidth);
     QCOMPARE(shown.horizontalScroll, 0);
-    QCOMPARE(shown.scrollBarShown, scrolls);
-    QCOMPARE(shown.endShownAtFirst, !scrolls);
+    if (fit != Fit::AsTheScreenAllows) {
+        QCOMPARE(shown.endShownAtFirst, fit == Fit::AllInSight);
+    }
+    QCOMPARE(shown.scrollBarShown, !shown.endShownAtFirst);
     QVERIFY(shown.endShownAtLast);
 }
 
