@@ -152,7 +152,7 @@ expect_field "$layout" dpiawareness 2 "per-monitor dpi aware, from the manifest"
 IFS=, read -r border padding caption <<<"$(field frame <<<"$layout")"
 expect_field "$layout" window \
     "6,80,$((1004 + 2 * (border + padding))),$((333 + caption + 2 * (border + padding)))" \
-    "window place and size"
+    "window place and size, in a frame of $border+$padding pixels and a $caption-pixel caption"
 expect_field "$layout" client "1004,333" "client area"
 for row in "Edit1 88,0,69,35" "Button1 44,0,45,33" "Button2 156,0,45,33" \
     "Panel1 0,36,1002,297"; do
@@ -273,6 +273,9 @@ for row in "fileversion=0.1.0.9" "productversion=0.1.0.9" "prerelease=1" \
     "LegalTrademarks="; do
     expect_field "$version" "${row%%=*}" "${row#*=}" "version record ${row%%=*}"
 done
+
+# No bell came late after the last one counted.
+expect_bells 2 "the end"
 
 # Closing the window ends the program with code 0.
 drive close >/dev/null
