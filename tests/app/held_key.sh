@@ -58,7 +58,9 @@ if [[ -z "$a11y_bus" ]]; then
     exit 77
 fi
 
-# Whether a connection of process $1 is on the accessibility bus.
+# Whether process $1 offers its accessible tree on the accessibility bus. Qt connects to the
+# bus whether or not its bridge is on; only a bridge that is on answers for the application's
+# root object.
 on_accessibility_bus() {
     local name pid
     for name in $(dbus-send --bus="$a11y_bus" --print-reply=literal --dest=org.freedesktop.DBus \
@@ -67,7 +69,10 @@ on_accessibility_bus() {
         pid=$(dbus-send --bus="$a11y_bus" --print-reply=literal --dest=org.freedesktop.DBus \
             /org/freedesktop/DBus org.freedesktop.DBus.GetConnectionUnixProcessID \
             "string:$name" 2>/dev/null | awk '{ print $2 }') || continue
-        [[ "$pid" == "$1" ]] && return 0
+        [[ "$pid" == "$1" ]] || continue
+        dbus-send --bus="$a11y_bus" --print-reply --dest="$name" \
+            /org/a11y/atspi/accessible/root org.freedesktop.DBus.Properties.Get \
+            string:org.a11y.atspi.Accessible string:Name >/dev/null 2>&1 && return 0
     done
     return 1
 }
@@ -81,8 +86,8 @@ for _ in $(seq 240); do
     on_accessibility_bus "$app" && break
     sleep 0.25
 done
-on_accessibility_bus "$app" || fail "the program did not join the accessibility bus"
-echo "the program is on the accessibility bus"
+on_accessibility_bus "$app" || fail "the program's accessible tree is not on the accessibility bus"
+echo "the program's accessible tree is on the accessibility bus"
 focus_year_box "$win"
 
 year=$(year_box_text)
