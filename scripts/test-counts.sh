@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by scripts/test: the running count of its closing line, and how each part adds to it.
 # Kept apart so that tests/scripts/test_counts.sh can check the counting on made-up parts.
 
@@ -33,7 +34,7 @@ tally_runs() {
 # or beside its tests (install, configure, build, a test program that registered no test):
 # that is one failure more. Both are read before deciding, so that no failure counts twice.
 part() {
-    local name=$1 report=$2 runs= before=$failed
+    local name=$1 report=$2 runs='' before=$failed
     shift 2
     if [[ "${1:-}" == --runs ]]; then
         runs=$2

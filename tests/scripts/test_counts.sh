@@ -31,11 +31,13 @@ count_part() {
     (
         # shellcheck source=/dev/null
         source "$counts"
+        # shellcheck disable=SC2317 # called by part
         fake() {
+            # shellcheck disable=SC2086 # $1 is one word a test case
             case $1 in
             -) ;;
             none) junit >"$work/junit.xml" ;;
-            *) junit $1 >"$work/junit.xml" ;; # one word a test case
+            *) junit $1 >"$work/junit.xml" ;;
             esac
             [[ "$2" == - ]] || echo "$2" >"$work/runs.txt"
             return "$3"
