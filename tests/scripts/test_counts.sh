@@ -26,10 +26,11 @@ junit() {
 }
 
 # One made-up part: $1 its report's test cases ("-": no report, "none": a report of no test),
-# $2 its fuzzing runs, passed and failed ("-": none), $3 its exit code. Prints what the closing line would count.
+# $2 its fuzzing runs, passed and failed ("-": none), $3 its exit code. Prints what the
+# closing line would count.
 count_part() {
     (
-        # shellcheck source=/dev/null
+        # shellcheck source=scripts/test-counts.sh
         source "$counts"
         # shellcheck disable=SC2317 # called by part
         fake() {
