@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -20,6 +21,10 @@ using namespace obrin;
 using namespace obrin::testing;
 
 namespace {
+
+// How much of a message the error box shows as it opens: all of it, or only its beginning, or
+// either, as the screen's size decides.
+enum class Fit { AllInSight, Scrolls, AsTheScreenAllows };
 
 struct SeenBox {
     QString caption;
@@ -52,8 +57,8 @@ private slots:
     void stepOnNoNumberShowsTheErrorBoxAndGoesOn();
     void addsNoFullStopAfterOne();
     void markupShowsAsItIs();
-    void longMessageWrapsInsideTheScreen_data();
-    void longMessageWrapsInsideTheScreen();
+    void messageWrapsInsideTheScreen_data();
+    void messageWrapsInsideTheScreen();
 };
 
 void ErrorBoxTest::stepOnNoNumberShowsTheErrorBoxAndGoesOn() {
@@ -105,9 +110,9 @@ struct ShownText {
     int wrappedWidth = 0; // the widest laid-out line
     int viewWidth = 0;    // the room the view gives it
     int horizontalScroll = 0;
-    int verticalScroll = 0; // how far the view scrolls down to its last line
-    int textHeight = 0;
-    int viewHeight = 0;
+    bool scrollBarShown = false;  // a bar to scroll with is on the screen
+    bool endShownAtFirst = false; // the last character is in sight as the box opens
+    bool endShownAtLast = false;  // ... and once the bar is taken down to its end
 };
 
 // Steps the window's year with `yearBoxText` in its box and notes the error box that follows.
@@ -135,9 +140,13 @@ ShownText errorBoxFor(const QString &yearBoxText) {
         shown.wrappedWidth = int(view->document()->idealWidth());
         shown.viewWidth = view->viewport()->width();
         shown.horizontalScroll = view->horizontalScrollBar()->maximum();
-        shown.verticalScroll = view->verticalScrollBar()->maximum();
-        shown.textHeight = int(view->document()->size().height());
-        shown.viewHeight = view->viewport()->height();
+        QScrollBar *bar = view->verticalScrollBar();
+        shown.scrollBarShown = bar->isVisible();
+        QTextCursor end(view->document());
+        end.movePosition(QTextCursor::End);
+        shown.endShownAtFirst = view->viewport()->rect().contains(view->cursorRect(end));
+        bar->triggerAction(QAbstractSlider::SliderToMaximum);
+        shown.endShownAtLast = view->viewport()->rect().contains(view->cursorRect(end));
     });
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     return shown;
@@ -153,25 +162,34 @@ void ErrorBoxTest::markupShowsAsItIs() {
     QVERIFY(shown.okHasFocus);
 }
 
-void ErrorBoxTest::longMessageWrapsInsideTheScreen_data() {
+void ErrorBoxTest::messageWrapsInsideTheScreen_data() {
     QTest::addColumn<QString>("yearBoxText");
-    QTest::addRow("3000 letters, no space") << QString(3000, u'x');
-    QTest::addRow("3000 characters, words") << QStringLiteral("2004 abc ").repeated(333);
-    QTest::addRow("32767 letters, the box's most") << QString(32767, u'y');
+    QTest::addColumn<Fit>("fit");
+    QTest::addRow("8 characters, a short one") << QStringLiteral("2004 abc") << Fit::AllInSight;
+    QTest::addRow("3000 letters, no space") << QString(3000, u'x') << Fit::AsTheScreenAllows;
+    QTest::addRow("3000 characters, words")
+        << QStringLiteral("2004 abc ").repeated(333) << Fit::AsTheScreenAllows;
+    QTest::addRow("32767 letters, the box's most") << QString(32767, u'y') << Fit::Scrolls;
 }
 
-void ErrorBoxTest::longMessageWrapsInsideTheScreen() {
+void ErrorBoxTest::messageWrapsInsideTheScreen() {
     QFETCH(QString, yearBoxText);
+    QFETCH(Fit, fit);
     const ShownText shown = errorBoxFor(yearBoxText);
     QCOMPARE(shown.text, QStringLiteral("'%1' は整数ではありません.").arg(yearBoxText));
     qInfo("box %dx%d on a screen of %dx%d", shown.box.width(), shown.box.height(),
           shown.screen.width(), shown.screen.height());
     QVERIFY(shown.screen.contains(shown.box));
     QVERIFY(shown.okHasFocus);
-    // Wrapped inside the box's width; all of it can be scrolled to.
+    // Wrapped inside the box's width. A message that is all in sight has nothing to scroll;
+    // when it is not, there is a scroll bar, and it brings the end into sight.
     QVERIFY(shown.wrappedWidth <= shown.viewWidth);
     QCOMPARE(shown.horizontalScroll, 0);
-    QCOMPARE(shown.verticalScroll, std::max(0, shown.textHeight - shown.viewHeight));
+    if (fit != Fit::AsTheScreenAllows) {
+        QCOMPARE(shown.endShownAtFirst, fit == Fit::AllInSight);
+    }
+    QCOMPARE(shown.scrollBarShown, !shown.endShownAtFirst);
+    QVERIFY(shown.endShownAtLast);
 }
 
 QTEST_MAIN(ErrorBoxTest)

@@ -85,10 +85,11 @@ void QtTranslationsTest::errorBoxButtonIsQtsJapanese() {
     answerNextMessageBox(
         [&button](const QMessageBox &box) { button = box.button(QMessageBox::Ok)->text(); });
     QTest::mouseClick(form.Button2, Qt::LeftButton);
-    // Qt's Japanese catalogue, like the Japanese desktops' own boxes, keeps "OK"; what the
-    // button says is what the catalogue says.
-    QCOMPARE(button, QCoreApplication::translate("QPlatformTheme", "OK"));
+    // Qt's Japanese catalogue, like the Japanese desktops' own boxes, keeps "OK", so the button
+    // alone cannot tell whether the catalogue is there: the same catalogue's "Cancel", which it
+    // does translate, shows that the box's buttons speak Japanese.
     QCOMPARE(button, QStringLiteral("OK"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("キャンセル"));
 }
 
 QTEST_MAIN(QtTranslationsTest)

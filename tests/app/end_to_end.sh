@@ -20,10 +20,14 @@ fail() {
     exit 1
 }
 
+# The year on both sides of the program's reading of the clock, in case a New Year comes
+# between them.
+year_before=$(date +%Y)
 "$obrin" &
 app=$!
 win=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app" --name '^Obrin$' | head -n 1) ||
     fail "no window titled Obrin appeared"
+year_after=$(date +%Y)
 
 # Waits (up to 10 s, for a loaded machine) until the year box holds $1.
 expect_box() {
@@ -37,7 +41,11 @@ expect_box() {
     fail "$2: the year box holds '$got', expected '$1'"
 }
 
-today=$(date +%Y)
+today=$year_after
+if [[ "$year_before" != "$year_after" ]]; then
+    focus_year_box "$win"
+    [[ "$(year_box_text)" == "$year_before" ]] && today=$year_before
+fi
 expect_box "$today" "at start"
 echo "opened on $today"
 

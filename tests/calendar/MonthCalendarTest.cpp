@@ -1,6 +1,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFontInfo>
 #include <QMenu>
 #include <QPainter>
 #include <QSignalSpy>
@@ -137,11 +138,18 @@ void MonthCalendarTest::cleanup() {
 
 void MonthCalendarTest::startsOnTodayWithTheWindowSize() {
     auto cal = makeCalendar();
+    // The sizes here and below are worked out for this face's metrics: another face that
+    // fontconfig put in its place would fail them for no fault of the calendar's.
+    QCOMPARE(QFontInfo(cal->font()).family(), calendarFont().family());
     QCOMPARE(cal->today(), fixedToday());
     QCOMPARE(cal->sizeHint(), QSize(162, 143));
     QCOMPARE(cal->focusPolicy(), Qt::ClickFocus);
+    // The day before or after the calendar read the clock: the test may cross midnight.
+    const QDate before = QDate::currentDate();
     MonthCalendar fresh;
-    QCOMPARE(fresh.date(), QDate::currentDate());
+    const QDate after = QDate::currentDate();
+    QVERIFY2(fresh.date() == before || fresh.date() == after,
+             qPrintable(fresh.date().toString(Qt::ISODate)));
     QCOMPARE(fresh.shownMonth(), QDate(fresh.date().year(), fresh.date().month(), 1));
 }
 
@@ -396,6 +404,7 @@ void MonthCalendarTest::todayFollowsTheClock() {
     cal->setClock([&today] { return today; });
     today = today.addDays(1);
     QCOMPARE(cal->today(), fixedToday());
+    const QDateTime before = QDateTime::currentDateTime();
     cal->updateToday();
     QCOMPARE(cal->today(), QDate(2026, 12, 16));
     QCOMPARE(cal->todayText(), QStringLiteral("Today: 12/16/2026"));
@@ -405,10 +414,15 @@ void MonthCalendarTest::todayFollowsTheClock() {
     QVERIFY(timer);
     QVERIFY(timer->isActive());
     QVERIFY(timer->isSingleShot());
-    const QDateTime now = QDateTime::currentDateTime();
-    const qint64 toMidnight = now.msecsTo(QDateTime(now.date().addDays(1), QTime(0, 0)));
-    QVERIFY(timer->remainingTime() <= toMidnight + 1000);
-    QVERIFY(timer->remainingTime() >= toMidnight - 1000);
+    const int remaining = timer->remainingTime();
+    const QDateTime after = QDateTime::currentDateTime();
+    // It was set and read between `before` and `after`, which may lie on either side of a
+    // midnight: it is due at the midnight after one of them.
+    const auto midnightAfter = [](const QDateTime &t) {
+        return QDateTime(t.date().addDays(1), QTime(0, 0));
+    };
+    QVERIFY(before.addMSecs(remaining) <= midnightAfter(after).addMSecs(1000));
+    QVERIFY(after.addMSecs(remaining) >= midnightAfter(before).addMSecs(-1000));
 }
 
 void MonthCalendarTest::repaintsOnlyWhenSomethingChanged() {

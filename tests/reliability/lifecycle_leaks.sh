@@ -82,11 +82,13 @@ xdotool key --delay 15 ctrl+a
 xdotool type --delay 15 "$today"
 echo "error box shown and answered after $((SECONDS - started)) s"
 
-# Each batch steps 50 times: 35 on and 15 back, 20 on in all. The keys are spaced so that no
-# release is taken for an auto-repeat, which Qt recognises by a press at the very same time.
+# Each batch steps 50 times: 35 on and 15 back, 20 on in all. No key follows itself, within a
+# batch or from one batch to the next: Qt takes a key's release and its next press at the very
+# same time for an auto-repeat, and on a starved X server two keys sent 15 ms apart can land
+# in one millisecond. Other keys in between cannot be mistaken so.
 batch=()
 for _ in $(seq 5); do
-    batch+=(Up Up U Down Up D Up U Down Up)
+    batch+=(Up U Down Up U D Up U Down U)
 done
 for b in $(seq "$batches"); do
     xdotool key --delay 15 "${batch[@]}"

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 #include <limits>
+#include <optional>
+#include <string>
 
 using namespace obrin::runtime;
 
@@ -78,21 +81,79 @@ TEST(DecodeDate, IgnoresTheTimeOfDayAndRejectsWhatIsOutOfRange) {
     expectDecodes(std::numeric_limits<double>::infinity(), {0, 0, 0});
 }
 
-TEST(Date, IsTodayOnTheLocalClockWithNoTimeOfDay) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
+namespace {
+
+// A fixed zone, spelt for the C run-time in use, and how far it is ahead of UTC.
+struct Zone {
+    const char *tz;
+    int hoursAheadOfUtc;
+};
+
+// Sets the process's zone for as long as it lives, then puts the one before back.
+class ZoneForTheTest {
+public:
+    explicit ZoneForTheTest(const char *tz) {
+        if (const char *old = std::getenv("TZ")) {
+            old_ = old;
+        }
+        set(tz);
+    }
+    ~ZoneForTheTest() { set(old_ ? old_->c_str() : nullptr); }
+    ZoneForTheTest(const ZoneForTheTest &) = delete;
+    ZoneForTheTest &operator=(const ZoneForTheTest &) = delete;
+
+private:
+    static void set(const char *tz) {
 #ifdef _WIN32
-    localtime_s(&local, &now);
+        _putenv_s("TZ", tz ? tz : "");
+        _tzset();
 #else
-    localtime_r(&now, &local);
+        if (tz) {
+            setenv("TZ", tz, 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
 #endif
-    const TDate today = Date();
-    EXPECT_EQ(today, std::trunc(today));
-    Day got{};
-    DecodeDate(today, got.year, got.month, got.day);
-    // Tolerates the run crossing midnight between the two readings.
-    const TDate expected = EncodeDate(static_cast<std::uint16_t>(local.tm_year + 1900),
-                                      static_cast<std::uint16_t>(local.tm_mon + 1),
-                                      static_cast<std::uint16_t>(local.tm_mday));
-    EXPECT_TRUE(today == expected || today == expected + 1);
+    }
+    std::optional<std::string> old_;
+};
+
+// The day on the UTC calendar at `t` plus `hours`, worked out without the local clock.
+TDate dayAt(std::time_t t, int hours) {
+    const std::time_t shifted = t + std::time_t{hours} * 3600;
+    std::tm utc{};
+#ifdef _WIN32
+    gmtime_s(&utc, &shifted);
+#else
+    gmtime_r(&shifted, &utc);
+#endif
+    return EncodeDate(static_cast<std::uint16_t>(utc.tm_year + 1900),
+                      static_cast<std::uint16_t>(utc.tm_mon + 1),
+                      static_cast<std::uint16_t>(utc.tm_mday));
+}
+
+} // namespace
+
+// Two zones far from UTC on either side: at any hour of the day at least one of them is on
+// another day than UTC, so a date taken from UTC instead of the local clock shows.
+TEST(Date, IsTodayOnTheLocalClockWithNoTimeOfDay) {
+#ifdef _WIN32
+    // The C run-time's form: name, then the hours to add to local time to get UTC.
+    const Zone zones[] = {{"OBR-14", 14}, {"OBR+12", -12}};
+#else
+    // POSIX's form, which needs no zone files: the same sign as on Windows.
+    const Zone zones[] = {{"<+14>-14", 14}, {"<-12>+12", -12}};
+#endif
+    for (const Zone &zone : zones) {
+        ZoneForTheTest inZone(zone.tz);
+        const std::time_t before = std::time(nullptr);
+        const TDate today = Date();
+        const std::time_t after = std::time(nullptr);
+        EXPECT_EQ(today, std::trunc(today)) << zone.tz;
+        // Either reading: the run may cross midnight in between.
+        EXPECT_TRUE(today == dayAt(before, zone.hoursAheadOfUtc) ||
+                    today == dayAt(after, zone.hoursAheadOfUtc))
+            << zone.tz << ": " << today << ", expected " << dayAt(before, zone.hoursAheadOfUtc);
+    }
 }

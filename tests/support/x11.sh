@@ -3,22 +3,32 @@
 # Starts a private Xvfb (display number from $1 up), exports DISPLAY, and leaves its process
 # id in $xvfb for the caller's cleanup.
 start_private_xvfb() {
-    local n
+    local n ready
+    ready=$(mktemp)
     for n in $(seq "${1:-90}" 149); do
-        [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] || break
+        [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
+        # -noreset: without it the server resets when its last client leaves, and a client that
+        # connects during the reset (the program, Wine, a probe) fails. -displayfd: the server
+        # writes its number once it listens. One that ends first found the number taken, by a
+        # server whose files this root cannot see (another root, another /tmp): asking the
+        # display would reach that server instead, so the next number is tried.
+        : >"$ready"
+        Xvfb ":$n" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+            3>"$ready" >/dev/null 2>&1 &
+        xvfb=$!
+        for _ in $(seq 300); do
+            if [[ -s "$ready" ]]; then
+                rm -f "$ready"
+                export DISPLAY=":$n"
+                return 0
+            fi
+            kill -0 "$xvfb" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -0 "$xvfb" 2>/dev/null && break
     done
-    # -noreset: without it the server resets when its last client leaves, and a client that
-    # connects during the reset (the program, Wine, a probe) fails.
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-    xvfb=$!
-    export DISPLAY=":$n"
-    for _ in $(seq 100); do
-        # Another server that took the number first would answer too: ours must be alive.
-        kill -0 "$xvfb" 2>/dev/null || break
-        xdpyinfo >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    echo "Xvfb did not start on $DISPLAY" >&2
+    rm -f "$ready"
+    echo "Xvfb did not start (displays from ${1:-90} on)" >&2
     return 1
 }
 

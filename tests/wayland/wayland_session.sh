@@ -80,6 +80,10 @@ EOF
     keyboard=$!
 
     # The program as a Wayland session starts it: no X display, no choice of Qt platform.
+    # The year on both sides of the program's reading of the clock, in case a New Year comes
+    # between them.
+    local year_before year_after
+    year_before=$(date +%Y)
     XDG_SESSION_TYPE=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$obrin" >obrin.out 2>obrin.err &
     app=$!
 
@@ -126,8 +130,9 @@ EOF
         kill -0 "$app" 2>/dev/null || fail "the program ended: $(cat obrin.err)"
         sleep 0.2
     done
-    local today
-    today=$(date +%Y)
+    year_after=$(date +%Y)
+    local today=$year_after
+    [[ "$year_before" != "$year_after" && "$(year_box)" == "$year_before" ]] && today=$year_before
     expect_year "$today" "$today" "at start"
     echo "opened on $today with January to December of $today"
     # Qt chose Wayland by itself: this session has no X display to fall back on.

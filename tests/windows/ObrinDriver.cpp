@@ -160,6 +160,12 @@ int layout() {
     RECT client;
     GetClientRect(f.form, &client);
     std::printf("client=%ld,%ld\n", client.right, client.bottom);
+    // The frame this desktop draws around a sizeable captioned window at the window's dpi:
+    // sizing border, its padding, caption height.
+    const UINT dpi = GetDpiForWindow(f.form);
+    std::printf("frame=%d,%d,%d\n", GetSystemMetricsForDpi(SM_CXSIZEFRAME, dpi),
+                GetSystemMetricsForDpi(SM_CXPADDEDBORDER, dpi),
+                GetSystemMetricsForDpi(SM_CYCAPTION, dpi));
     std::printf("caption=%s\n", utf8(windowText(f.form)).c_str());
     // 2: per-monitor aware, from the manifest.
     std::printf("dpiawareness=%d\n", static_cast<int>(GetAwarenessFromDpiAwarenessContext(

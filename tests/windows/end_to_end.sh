@@ -58,9 +58,13 @@ bells() {
     cat "$work/bells"
 }
 
+# The year on both sides of the program's reading of the clock, in case a New Year comes
+# between them.
+year_before=$(date +%Y)
 "$wine_run" "$obrin" &
 app=$!
 drive wait >/dev/null || { fail "the window did not appear"; exit 1; }
+year_after=$(date +%Y)
 win=$(xdotool search --sync --name '^Obrin$' | head -n 1)
 
 # The box's text and the twelve selections, as one line: "TEXT 01-01 02-01 ..." with the
@@ -96,17 +100,28 @@ expect_box_only() {
     done
     fail "$2: the box holds '$got', expected '$1'"
 }
+# Waits (up to 20 s, for a loaded machine: the bell travels through Wine to the server) until
+# $1 bells have rung in all. One too many fails at once; one that comes after the count was
+# reached shows at the next checkpoint, which expects no more.
 expect_bells() {
     local got
-    # The bell travels through Wine to the server: give it a moment to arrive.
-    for _ in $(seq 20); do
+    for _ in $(seq 80); do
         got=$(bells)
-        [[ "$got" == "$1" ]] && break
-        sleep 0.1
+        [[ "$got" -gt "$1" ]] && break
+        [[ "$got" == "$1" ]] && { pass "$2: $1 beeps"; return 0; }
+        sleep 0.25
     done
-    sleep 0.3
-    got=$(bells)
-    [[ "$got" == "$1" ]] && pass "$2: $1 beeps" || fail "$2: $got beeps, expected $1"
+    fail "$2: $got beeps, expected $1"
+}
+# Waits (up to 10 s) until the focus is on $1, for keys that are still on their way; leaves
+# the driver's last answer in $focus.
+expect_focus() {
+    for _ in $(seq 40); do
+        focus=$(drive focus)
+        [[ "$(field focus <<<"$focus")" == "$1" ]] && break
+        sleep 0.25
+    done
+    expect_field "$focus" focus "$1" "$2"
 }
 expect_field() {
     local got
@@ -118,13 +133,14 @@ keys() {
     xdotool key --delay 40 "$@"
 }
 
-today=$(date +%Y)
+today=$year_after
+[[ "$year_before" != "$year_after" && "$(drive state | field box)" == "$year_before" ]] &&
+    today=$year_before
 
 # Start-up: today's year in the box and the twelve months of that year, focus in the box with
 # its whole text selected, no beep.
 expect_year "$today" "$today" "start-up"
-focus=$(drive focus)
-expect_field "$focus" focus Edit1 "the year box has the focus at start"
+expect_focus Edit1 "the year box has the focus at start"
 expect_field "$focus" selection "0,4" "the year box's text is selected at start"
 expect_bells 0 "start-up"
 
@@ -132,7 +148,11 @@ expect_bells 0 "start-up"
 layout=$(drive layout)
 expect_field "$layout" caption Obrin "caption"
 expect_field "$layout" dpiawareness 2 "per-monitor dpi aware, from the manifest"
-expect_field "$layout" window "6,80,$(field window <<<"$layout" | cut -d, -f3,4)" "window place"
+# At its designed place, the designed client area in the frame this desktop draws around it.
+IFS=, read -r border padding caption <<<"$(field frame <<<"$layout")"
+expect_field "$layout" window \
+    "6,80,$((1004 + 2 * (border + padding))),$((333 + caption + 2 * (border + padding)))" \
+    "window place and size, in a frame of $border+$padding pixels and a $caption-pixel caption"
 expect_field "$layout" client "1004,333" "client area"
 for row in "Edit1 88,0,69,35" "Button1 44,0,45,33" "Button2 156,0,45,33" \
     "Panel1 0,36,1002,297"; do
@@ -173,7 +193,7 @@ expect_year 9999 9999 "+"
 
 # Back into the box by Tab from "-" ("-" then the box): its text is selected again.
 keys Tab Tab
-expect_field "$(drive focus)" focus Edit1 "Tab comes back to the year box"
+expect_focus Edit1 "Tab comes back to the year box"
 keys 2 0 0 4
 expect_year 2004 2004 "typed over the selection"
 
@@ -253,6 +273,9 @@ for row in "fileversion=0.1.0.9" "productversion=0.1.0.9" "prerelease=1" \
     "LegalTrademarks="; do
     expect_field "$version" "${row%%=*}" "${row#*=}" "version record ${row%%=*}"
 done
+
+# No bell came late after the last one counted.
+expect_bells 2 "the end"
 
 # Closing the window ends the program with code 0.
 drive close >/dev/null
