@@ -135,6 +135,12 @@ struct Report {
         }
         if (error) {
             g_error_free(error);
+            // libatspi hands back an empty range beside a refusal too; an answer's range is
+            // freed by faultOf.
+            if (range) {
+                g_free(range->content);
+                g_free(range);
+            }
         }
         if (!fault.empty()) {
             faults.push_back(call + ": " + fault);
