@@ -354,10 +354,21 @@ ArrowState MonthCalendar::arrowState(MonthHit::Part arrow) const {
     if (heldArrow_ == arrow && pointerOnArrow_) {
         return ArrowState::Pressed;
     }
+    return arrowCanScroll(arrow) ? ArrowState::Normal : ArrowState::Disabled;
+}
+
+bool MonthCalendar::arrowCanScroll(MonthHit::Part arrow) const {
     const QDate month = grid_.month();
-    const bool canGo = arrow == MonthHit::PreviousArrow ? month > firstOfMonth(minimumDate())
-                                                        : month < firstOfMonth(maximumDate());
-    return canGo ? ArrowState::Normal : ArrowState::Disabled;
+    return arrow == MonthHit::PreviousArrow ? month > firstOfMonth(minimumDate())
+                                            : month < firstOfMonth(maximumDate());
+}
+
+void MonthCalendar::scrollByArrow(MonthHit::Part arrow) {
+    scrollMonths(arrow == MonthHit::PreviousArrow ? -1 : 1);
+}
+
+QString MonthCalendar::arrowName(MonthHit::Part arrow) const {
+    return arrow == MonthHit::PreviousArrow ? tr("Previous month") : tr("Next month");
 }
 
 const QPixmap &MonthCalendar::still(qreal pixelRatio) const {
@@ -464,7 +475,7 @@ void MonthCalendar::holdArrow(MonthHit::Part arrow) {
         arrowRepeat_->setInterval(ArrowRepeatMs);
         connect(arrowRepeat_, &QTimer::timeout, this, &MonthCalendar::repeatArrow);
     }
-    scrollMonths(arrow == MonthHit::PreviousArrow ? -1 : 1);
+    scrollByArrow(arrow);
     arrowRepeat_->start();
 }
 
@@ -478,7 +489,7 @@ void MonthCalendar::repeatArrow() {
     if (heldArrow_ == MonthHit::Nothing || !pointerOnArrow_) {
         return;
     }
-    scrollMonths(heldArrow_ == MonthHit::PreviousArrow ? -1 : 1);
+    scrollByArrow(heldArrow_);
 }
 
 void MonthCalendar::mousePressEvent(QMouseEvent *event) {

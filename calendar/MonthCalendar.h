@@ -127,6 +127,12 @@ private:
     const PageGlyphs &pageGlyphs() const;
     const QPixmap &still(qreal pixelRatio) const;
     ArrowState arrowState(MonthHit::Part arrow) const;
+    // Whether the page can go a month further the arrow's way within the range.
+    bool arrowCanScroll(MonthHit::Part arrow) const;
+    // What a click on an arrow does, and what its accessible press does: a month back or on.
+    void scrollByArrow(MonthHit::Part arrow);
+    // The arrow's accessible name.
+    QString arrowName(MonthHit::Part arrow) const;
     // The cell that looks selected: the one the pointer holds, else the date's; -1 for none.
     int selectedCell() const;
     void armMidnightTimer();

@@ -38,6 +38,11 @@ MonthCalendarAccessible::~MonthCalendarAccessible() {
             QAccessible::deleteAccessibleInterface(id);
         }
     }
+    for (QAccessible::Id id : arrowIds_) {
+        if (id) {
+            QAccessible::deleteAccessibleInterface(id);
+        }
+    }
 }
 
 void MonthCalendarAccessible::install() {
@@ -120,12 +125,40 @@ QAccessibleInterface *MonthCalendarAccessible::dayCell(int cell) const {
     return QAccessible::accessibleInterface(id);
 }
 
+QRect MonthCalendarAccessible::arrowRect(MonthHit::Part arrow) const {
+    const MonthLayout &layout = calendar()->look().layout;
+    return arrow == MonthHit::PreviousArrow ? layout.previousArrow : layout.nextArrow;
+}
+
+bool MonthCalendarAccessible::arrowCanScroll(MonthHit::Part arrow) const {
+    return calendar()->arrowCanScroll(arrow);
+}
+
+void MonthCalendarAccessible::pressArrow(MonthHit::Part arrow) const {
+    calendar()->scrollByArrow(arrow);
+}
+
+QString MonthCalendarAccessible::arrowName(MonthHit::Part arrow) const {
+    return calendar()->arrowName(arrow);
+}
+
+QAccessibleInterface *MonthCalendarAccessible::arrowButton(MonthHit::Part arrow) const {
+    if ((arrow != MonthHit::PreviousArrow && arrow != MonthHit::NextArrow) || !isValid()) {
+        return nullptr;
+    }
+    QAccessible::Id &id = arrowIds_[arrow == MonthHit::PreviousArrow ? 0 : 1];
+    if (!id) {
+        id = QAccessible::registerAccessibleInterface(new ArrowButtonAccessible(this, arrow));
+    }
+    return QAccessible::accessibleInterface(id);
+}
+
 QAccessible::Role MonthCalendarAccessible::role() const {
     return QAccessible::Table;
 }
 
 int MonthCalendarAccessible::childCount() const {
-    return HeaderCount + CellCount + QAccessibleWidget::childCount();
+    return FirstWidget + QAccessibleWidget::childCount();
 }
 
 QAccessibleInterface *MonthCalendarAccessible::child(int index) const {
@@ -135,10 +168,13 @@ QAccessibleInterface *MonthCalendarAccessible::child(int index) const {
     if (index < HeaderCount) {
         return headerCell(index);
     }
-    if (index < HeaderCount + CellCount) {
+    if (index < FirstArrow) {
         return dayCell(index - HeaderCount);
     }
-    return QAccessibleWidget::child(index - HeaderCount - CellCount);
+    if (index < FirstWidget) {
+        return arrowButton(index == FirstArrow ? MonthHit::PreviousArrow : MonthHit::NextArrow);
+    }
+    return QAccessibleWidget::child(index - FirstWidget);
 }
 
 int MonthCalendarAccessible::indexOfChild(const QAccessibleInterface *child) const {
@@ -152,8 +188,12 @@ int MonthCalendarAccessible::indexOfChild(const QAccessibleInterface *child) con
         const int cell = cellOf(day->date());
         return cell >= 0 && dayCell(cell) == child ? HeaderCount + cell : -1;
     }
+    if (auto *arrow = dynamic_cast<const ArrowButtonAccessible *>(child)) {
+        const bool previous = arrow->arrow() == MonthHit::PreviousArrow;
+        return arrowButton(arrow->arrow()) == child ? FirstArrow + (previous ? 0 : 1) : -1;
+    }
     const int index = QAccessibleWidget::indexOfChild(child);
-    return index < 0 ? -1 : HeaderCount + CellCount + index;
+    return index < 0 ? -1 : FirstWidget + index;
 }
 
 QAccessibleInterface *MonthCalendarAccessible::childAt(int x, int y) const {
@@ -165,6 +205,11 @@ QAccessibleInterface *MonthCalendarAccessible::childAt(int x, int y) const {
         return widgetChild;
     }
     const QPoint at = calendar()->mapFromGlobal(QPoint(x, y));
+    for (MonthHit::Part arrow : {MonthHit::PreviousArrow, MonthHit::NextArrow}) {
+        if (arrowRect(arrow).contains(at)) {
+            return arrowButton(arrow);
+        }
+    }
     for (int cell = 0; cell < CellCount; ++cell) {
         if (dayRect(cell).contains(at)) {
             return dayCell(cell);

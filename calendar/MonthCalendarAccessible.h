@@ -6,6 +6,7 @@
 #include <array>
 
 #include "MonthGrid.h"
+#include "MonthLayout.h"
 
 namespace obrin {
 
@@ -18,8 +19,9 @@ class MonthCalendar;
 // calendar has the keys, the focused one. The table keeps the calendar's own name (the month
 // and its year) and description (the selected date), which a screen reader reads on focus.
 //
-// Children: the seven headers, then the 42 days row by row, then the calendar's child widgets
-// (the year spin box once it has been made).
+// Children: the seven headers, then the 42 days row by row, then the title's two arrows (push
+// buttons named "Previous month" and "Next month"), then the calendar's child widgets (the year
+// spin box once it has been made).
 //
 // A day cell stands for one date, not one place: when the page changes, the cells of the new
 // page are new objects, so that a screen reader that keeps the object it last announced hears
@@ -80,15 +82,26 @@ public:
     QRect weekdayRect(int column) const;
     QAccessibleInterface *headerCell(int column) const;
     QAccessibleInterface *dayCell(int cell) const;
+    // The title's arrows, MonthHit::PreviousArrow or MonthHit::NextArrow: where each is painted,
+    // whether the range lets it go further, what a press on it does (as a click) and its button.
+    QRect arrowRect(MonthHit::Part arrow) const;
+    bool arrowCanScroll(MonthHit::Part arrow) const;
+    void pressArrow(MonthHit::Part arrow) const;
+    QString arrowName(MonthHit::Part arrow) const;
+    QAccessibleInterface *arrowButton(MonthHit::Part arrow) const;
 
 private:
     static constexpr int HeaderCount = MonthGrid::Columns;
     static constexpr int CellCount = MonthGrid::CellCount;
+    static constexpr int ArrowCount = 2; // previous, next
+    static constexpr int FirstArrow = HeaderCount + CellCount;
+    static constexpr int FirstWidget = FirstArrow + ArrowCount;
 
     // Made on first use and registered with QAccessible; deleted with this interface.
     mutable std::array<QAccessible::Id, HeaderCount> headerIds_{};
     mutable std::array<QAccessible::Id, CellCount> dayIds_{};
     mutable std::array<QDate, CellCount> dayDates_{};
+    mutable std::array<QAccessible::Id, ArrowCount> arrowIds_{};
 };
 
 } // namespace obrin

@@ -252,4 +252,87 @@ QStringList DayCellAccessible::keyBindingsForAction(const QString &) const {
     return {};
 }
 
+ArrowButtonAccessible::ArrowButtonAccessible(const MonthCalendarAccessible *table,
+                                             MonthHit::Part arrow)
+    : table_(table), arrow_(arrow) {}
+
+bool ArrowButtonAccessible::isValid() const {
+    return table_->isValid();
+}
+
+QObject *ArrowButtonAccessible::object() const {
+    return nullptr;
+}
+
+QWindow *ArrowButtonAccessible::window() const {
+    return windowOf(table_);
+}
+
+QAccessibleInterface *ArrowButtonAccessible::parent() const {
+    return const_cast<MonthCalendarAccessible *>(table_);
+}
+
+QAccessibleInterface *ArrowButtonAccessible::child(int) const {
+    return nullptr;
+}
+
+int ArrowButtonAccessible::childCount() const {
+    return 0;
+}
+
+int ArrowButtonAccessible::indexOfChild(const QAccessibleInterface *) const {
+    return -1;
+}
+
+QAccessibleInterface *ArrowButtonAccessible::childAt(int, int) const {
+    return nullptr;
+}
+
+QString ArrowButtonAccessible::text(QAccessible::Text type) const {
+    if (!isValid() || type != QAccessible::Name) {
+        return {};
+    }
+    return table_->arrowName(arrow_);
+}
+
+void ArrowButtonAccessible::setText(QAccessible::Text, const QString &) {}
+
+QRect ArrowButtonAccessible::rect() const {
+    return isValid() ? onScreen(table_, table_->arrowRect(arrow_)) : QRect();
+}
+
+QAccessible::Role ArrowButtonAccessible::role() const {
+    return QAccessible::Button;
+}
+
+QAccessible::State ArrowButtonAccessible::state() const {
+    QAccessible::State state = cellState(table_);
+    if (isValid() && !table_->arrowCanScroll(arrow_)) {
+        state.disabled = true;
+    }
+    return state;
+}
+
+void *ArrowButtonAccessible::interface_cast(QAccessible::InterfaceType type) {
+    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this)
+                                                : nullptr;
+}
+
+QStringList ArrowButtonAccessible::actionNames() const {
+    if (!isValid() || !table_->arrowCanScroll(arrow_)) {
+        return {};
+    }
+    return {pressAction()};
+}
+
+void ArrowButtonAccessible::doAction(const QString &actionName) {
+    if (actionName == pressAction() && isValid()) {
+        table_->pressArrow(arrow_);
+    }
+}
+
+QStringList ArrowButtonAccessible::keyBindingsForAction(const QString &) const {
+    return {};
+}
+
 } // namespace obrin

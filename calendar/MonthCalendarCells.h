@@ -3,6 +3,8 @@
 #include <QAccessibleInterface>
 #include <QDate>
 
+#include "MonthLayout.h"
+
 namespace obrin {
 
 class MonthCalendar;
@@ -86,6 +88,41 @@ private:
 
     const MonthCalendarAccessible *table_;
     QDate date_;
+};
+
+// One of the title's two painted arrows: a push button named "Previous month" or "Next month",
+// where the arrow is painted, whose press action scrolls the page a month as a click on the
+// arrow does. It is disabled where the range ends.
+class ArrowButtonAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    ArrowButtonAccessible(const MonthCalendarAccessible *table, MonthHit::Part arrow);
+
+    MonthHit::Part arrow() const { return arrow_; }
+
+    // QAccessibleInterface
+    bool isValid() const override;
+    QObject *object() const override;
+    QWindow *window() const override;
+    QAccessibleInterface *parent() const override;
+    QAccessibleInterface *child(int index) const override;
+    int childCount() const override;
+    int indexOfChild(const QAccessibleInterface *child) const override;
+    QAccessibleInterface *childAt(int x, int y) const override;
+    QString text(QAccessible::Text type) const override;
+    void setText(QAccessible::Text type, const QString &text) override;
+    QRect rect() const override;
+    QAccessible::Role role() const override;
+    QAccessible::State state() const override;
+    void *interface_cast(QAccessible::InterfaceType type) override;
+
+    // QAccessibleActionInterface
+    QStringList actionNames() const override;
+    void doAction(const QString &actionName) override;
+    QStringList keyBindingsForAction(const QString &actionName) const override;
+
+private:
+    const MonthCalendarAccessible *table_;
+    MonthHit::Part arrow_;
 };
 
 } // namespace obrin

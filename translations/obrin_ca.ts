@@ -19,6 +19,14 @@
         <source>Today</source>
         <translation>Avui</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>obrin::TForm1</name>

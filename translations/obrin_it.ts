@@ -19,6 +19,14 @@
         <source>Today</source>
         <translation>Oggi</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Mese precedente</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Mese successivo</translation>
+    </message>
 </context>
 <context>
     <name>obrin::TForm1</name>

@@ -19,6 +19,14 @@
         <source>Today</source>
         <translation>今日</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>前の月</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>次の月</translation>
+    </message>
 </context>
 <context>
     <name>obrin::TForm1</name>

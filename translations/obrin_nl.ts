@@ -19,6 +19,14 @@
         <source>Today</source>
         <translation>Vandaag</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Vorige maand</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Volgende maand</translation>
+    </message>
 </context>
 <context>
     <name>obrin::TForm1</name>

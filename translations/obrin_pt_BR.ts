@@ -19,6 +19,14 @@
         <source>Today</source>
         <translation>Hoje</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Mês anterior</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Próximo mês</translation>
+    </message>
 </context>
 <context>
     <name>obrin::TForm1</name>

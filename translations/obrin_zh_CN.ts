@@ -19,6 +19,14 @@
         <source>Today</source>
         <translation>今天</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>上个月</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>下个月</translation>
+    </message>
 </context>
 <context>
     <name>obrin::TForm1</name>

@@ -289,9 +289,10 @@ void checkMenu(AtspiAccessible *calendar, Host &host) {
     }
     const QPoint year = host.last().year;
     clickAt(year.x(), year.y());
-    // The spin box is the calendar's child widget, after the 7 headers and the 42 days.
+    // The spin box is the calendar's child widget, after the 7 headers, the 42 days and the
+    // title's two arrows.
     if (!waitFor([&] {
-            Ref<AtspiAccessible> spin(atspi_accessible_get_child_at_index(calendar, 49, nullptr));
+            Ref<AtspiAccessible> spin(atspi_accessible_get_child_at_index(calendar, 51, nullptr));
             return spin && roleOf(spin.get()) == "spin button" &&
                    hasState(spin.get(), ATSPI_STATE_SHOWING);
         })) {

@@ -1,6 +1,6 @@
 // What assistive technology reads of a calendar: a table of day cells under the weekday names,
 // the selected day as the current cell wherever the keys move it, and menus that close when an
-// item is chosen through its accessible action.
+// item is chosen through its accessible action; the title's arrows as buttons.
 #include <QAccessible>
 #include <QApplication>
 #include <QMenu>
@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "CalendarTestSupport.h"
+#include "MonthCalendarTestPeer.h"
 #include "calendar/MonthCalendar.h"
 
 namespace obrin::test {
@@ -41,6 +42,7 @@ private slots:
     void aMovedSelectionIsTheFocusedCell_data();
     void aMovedSelectionIsTheFocusedCell();
     void aDayCellsActionSelectsIt();
+    void theArrowsAreButtonsThatScrollAMonth();
     void aMenuClosesAfterAnAccessibleChoice_data();
     void aMenuClosesAfterAnAccessibleChoice();
 };
@@ -174,6 +176,59 @@ void MonthCalendarAccessibleTest::aDayCellsActionSelectsIt() {
     // The cell of 7 February now stands in the first row of February's page.
     QCOMPARE(tableOf(*cal)->selectedCells().value(0)->text(QAccessible::Name),
              QStringLiteral("Saturday, February 7, 2026"));
+}
+
+void MonthCalendarAccessibleTest::theArrowsAreButtonsThatScrollAMonth() {
+    auto cal = makeCalendar(QStringLiteral("en_US"), QDate(2026, 1, 15));
+    cal->show();
+    QVERIFY(QTest::qWaitForWindowExposed(cal.get()));
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(cal.get());
+    QVERIFY(accessible);
+
+    // After the 7 headers and 42 days, before the widgets; every child found at its index.
+    QAccessibleInterface *previous = accessible->child(49);
+    QAccessibleInterface *next = accessible->child(50);
+    QVERIFY(previous && next);
+    for (int index = 0; index < accessible->childCount(); ++index) {
+        QCOMPARE(accessible->indexOfChild(accessible->child(index)), index);
+    }
+    QCOMPARE(previous->parent(), accessible);
+    QCOMPARE(previous->role(), QAccessible::Button);
+    QCOMPARE(next->role(), QAccessible::Button);
+    QCOMPARE(previous->text(QAccessible::Name), QStringLiteral("Previous month"));
+    QCOMPARE(next->text(QAccessible::Name), QStringLiteral("Next month"));
+
+    // Each is where its arrow is painted, and found there.
+    const MonthLayout &layout = MonthCalendarTestPeer::layout(*cal);
+    const QRect previousRect(cal->mapToGlobal(layout.previousArrow.topLeft()),
+                             layout.previousArrow.size());
+    const QRect nextRect(cal->mapToGlobal(layout.nextArrow.topLeft()), layout.nextArrow.size());
+    QVERIFY(!previousRect.isEmpty() && !nextRect.isEmpty());
+    QCOMPARE(previous->rect(), previousRect);
+    QCOMPARE(next->rect(), nextRect);
+    QCOMPARE(accessible->childAt(previousRect.center().x(), previousRect.center().y()), previous);
+    QCOMPARE(accessible->childAt(nextRect.center().x(), nextRect.center().y()), next);
+
+    // Pressed, each goes a month its way, as a click does.
+    const QString press = QAccessibleActionInterface::pressAction();
+    QVERIFY(previous->actionInterface() && next->actionInterface());
+    QCOMPARE(previous->actionInterface()->actionNames(), QStringList{press});
+    previous->actionInterface()->doAction(press);
+    QCOMPARE(cal->shownMonth(), QDate(2025, 12, 1));
+    QCOMPARE(cal->date(), QDate(2025, 12, 15));
+    next->actionInterface()->doAction(press);
+    next->actionInterface()->doAction(press);
+    QCOMPARE(cal->shownMonth(), QDate(2026, 2, 1));
+    QCOMPARE(cal->date(), QDate(2026, 2, 15));
+
+    // Where the range ends, that way's arrow is disabled and has nothing to do.
+    cal->setDate(MonthCalendar::maximumDate());
+    QVERIFY(next->state().disabled);
+    QVERIFY(next->actionInterface()->actionNames().isEmpty());
+    QVERIFY(!previous->state().disabled);
+    cal->setDate(MonthCalendar::minimumDate());
+    QVERIFY(previous->state().disabled);
+    QVERIFY(!next->state().disabled);
 }
 
 void MonthCalendarAccessibleTest::aMenuClosesAfterAnAccessibleChoice_data() {
