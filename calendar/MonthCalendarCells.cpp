@@ -41,40 +41,42 @@ QAccessible::State cellState(const MonthCalendarAccessible *table) {
 
 } // namespace
 
-WeekdayHeaderAccessible::WeekdayHeaderAccessible(const MonthCalendarAccessible *table, int column)
-    : table_(table), column_(column) {}
-
-bool WeekdayHeaderAccessible::isValid() const {
+bool TablePartAccessible::isValid() const {
     return table_->isValid();
 }
 
-QObject *WeekdayHeaderAccessible::object() const {
+QObject *TablePartAccessible::object() const {
     return nullptr;
 }
 
-QWindow *WeekdayHeaderAccessible::window() const {
+QWindow *TablePartAccessible::window() const {
     return windowOf(table_);
 }
 
-QAccessibleInterface *WeekdayHeaderAccessible::parent() const {
+QAccessibleInterface *TablePartAccessible::parent() const {
     return const_cast<MonthCalendarAccessible *>(table_);
 }
 
-QAccessibleInterface *WeekdayHeaderAccessible::child(int) const {
+QAccessibleInterface *TablePartAccessible::child(int) const {
     return nullptr;
 }
 
-int WeekdayHeaderAccessible::childCount() const {
+int TablePartAccessible::childCount() const {
     return 0;
 }
 
-int WeekdayHeaderAccessible::indexOfChild(const QAccessibleInterface *) const {
+int TablePartAccessible::indexOfChild(const QAccessibleInterface *) const {
     return -1;
 }
 
-QAccessibleInterface *WeekdayHeaderAccessible::childAt(int, int) const {
+QAccessibleInterface *TablePartAccessible::childAt(int, int) const {
     return nullptr;
 }
+
+void TablePartAccessible::setText(QAccessible::Text, const QString &) {}
+
+WeekdayHeaderAccessible::WeekdayHeaderAccessible(const MonthCalendarAccessible *table, int column)
+    : TablePartAccessible(table), column_(column) {}
 
 QString WeekdayHeaderAccessible::text(QAccessible::Text type) const {
     if (!isValid()) {
@@ -89,8 +91,6 @@ QString WeekdayHeaderAccessible::text(QAccessible::Text type) const {
         return {};
     }
 }
-
-void WeekdayHeaderAccessible::setText(QAccessible::Text, const QString &) {}
 
 QRect WeekdayHeaderAccessible::rect() const {
     return onScreen(table_, table_->weekdayRect(column_));
@@ -107,7 +107,7 @@ QAccessible::State WeekdayHeaderAccessible::state() const {
 }
 
 DayCellAccessible::DayCellAccessible(const MonthCalendarAccessible *table, QDate date)
-    : table_(table), date_(date) {}
+    : TablePartAccessible(table), date_(date) {}
 
 int DayCellAccessible::cell() const {
     return table_->isValid() ? table_->cellOf(date_) : -1;
@@ -118,34 +118,6 @@ bool DayCellAccessible::isValid() const {
     return cell() >= 0;
 }
 
-QObject *DayCellAccessible::object() const {
-    return nullptr;
-}
-
-QWindow *DayCellAccessible::window() const {
-    return windowOf(table_);
-}
-
-QAccessibleInterface *DayCellAccessible::parent() const {
-    return const_cast<MonthCalendarAccessible *>(table_);
-}
-
-QAccessibleInterface *DayCellAccessible::child(int) const {
-    return nullptr;
-}
-
-int DayCellAccessible::childCount() const {
-    return 0;
-}
-
-int DayCellAccessible::indexOfChild(const QAccessibleInterface *) const {
-    return -1;
-}
-
-QAccessibleInterface *DayCellAccessible::childAt(int, int) const {
-    return nullptr;
-}
-
 QString DayCellAccessible::text(QAccessible::Text type) const {
     if (type != QAccessible::Name || !table_->isValid()) {
         return {};
@@ -153,8 +125,6 @@ QString DayCellAccessible::text(QAccessible::Text type) const {
     // The full date, as the calendar's language writes it: "Thursday, January 1, 2026".
     return table_->calendar()->locale().toString(date_, QLocale::LongFormat);
 }
-
-void DayCellAccessible::setText(QAccessible::Text, const QString &) {}
 
 QRect DayCellAccessible::rect() const {
     return onScreen(table_, table_->dayRect(cell()));
@@ -254,39 +224,7 @@ QStringList DayCellAccessible::keyBindingsForAction(const QString &) const {
 
 ArrowButtonAccessible::ArrowButtonAccessible(const MonthCalendarAccessible *table,
                                              MonthHit::Part arrow)
-    : table_(table), arrow_(arrow) {}
-
-bool ArrowButtonAccessible::isValid() const {
-    return table_->isValid();
-}
-
-QObject *ArrowButtonAccessible::object() const {
-    return nullptr;
-}
-
-QWindow *ArrowButtonAccessible::window() const {
-    return windowOf(table_);
-}
-
-QAccessibleInterface *ArrowButtonAccessible::parent() const {
-    return const_cast<MonthCalendarAccessible *>(table_);
-}
-
-QAccessibleInterface *ArrowButtonAccessible::child(int) const {
-    return nullptr;
-}
-
-int ArrowButtonAccessible::childCount() const {
-    return 0;
-}
-
-int ArrowButtonAccessible::indexOfChild(const QAccessibleInterface *) const {
-    return -1;
-}
-
-QAccessibleInterface *ArrowButtonAccessible::childAt(int, int) const {
-    return nullptr;
-}
+    : TablePartAccessible(table), arrow_(arrow) {}
 
 QString ArrowButtonAccessible::text(QAccessible::Text type) const {
     if (!isValid() || type != QAccessible::Name) {
@@ -294,8 +232,6 @@ QString ArrowButtonAccessible::text(QAccessible::Text type) const {
     }
     return table_->arrowName(arrow_);
 }
-
-void ArrowButtonAccessible::setText(QAccessible::Text, const QString &) {}
 
 QRect ArrowButtonAccessible::rect() const {
     return isValid() ? onScreen(table_, table_->arrowRect(arrow_)) : QRect();

@@ -10,15 +10,15 @@ namespace obrin {
 class MonthCalendar;
 class MonthCalendarAccessible;
 
-// The cells of a MonthCalendar's accessible table. Both are owned by the table's interface,
+// The parts of a MonthCalendar's accessible table. All are owned by the table's interface,
 // which deletes them with itself (and so outlives them); they read everything from it when
 // asked, so that they never say something the calendar no longer shows.
 
-// A weekday name above a column: a column header named as painted ("Su", "日"), described by
-// the day's full name.
-class WeekdayHeaderAccessible : public QAccessibleInterface {
+// What every part of the table has in common: it is a leaf with no object of its own, in the
+// calendar's window, a child of the table, and valid while the table is. Its text cannot be set.
+class TablePartAccessible : public QAccessibleInterface {
 public:
-    WeekdayHeaderAccessible(const MonthCalendarAccessible *table, int column);
+    explicit TablePartAccessible(const MonthCalendarAccessible *table) : table_(table) {}
 
     bool isValid() const override;
     QObject *object() const override;
@@ -28,8 +28,19 @@ public:
     int childCount() const override;
     int indexOfChild(const QAccessibleInterface *child) const override;
     QAccessibleInterface *childAt(int x, int y) const override;
-    QString text(QAccessible::Text type) const override;
     void setText(QAccessible::Text type, const QString &text) override;
+
+protected:
+    const MonthCalendarAccessible *table_;
+};
+
+// A weekday name above a column: a column header named as painted ("Su", "日"), described by
+// the day's full name.
+class WeekdayHeaderAccessible : public TablePartAccessible {
+public:
+    WeekdayHeaderAccessible(const MonthCalendarAccessible *table, int column);
+
+    QString text(QAccessible::Text type) const override;
     QRect rect() const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
@@ -37,14 +48,13 @@ public:
     int column() const { return column_; }
 
 private:
-    const MonthCalendarAccessible *table_;
     int column_;
 };
 
 // One day of the page, named by its full date in the calendar's language. It is the selected
 // cell when its date is the calendar's; its press action selects that date, as a click does.
 // It stands for its date only while the page shows that date.
-class DayCellAccessible : public QAccessibleInterface,
+class DayCellAccessible : public TablePartAccessible,
                           public QAccessibleTableCellInterface,
                           public QAccessibleActionInterface {
 public:
@@ -54,15 +64,7 @@ public:
 
     // QAccessibleInterface
     bool isValid() const override;
-    QObject *object() const override;
-    QWindow *window() const override;
-    QAccessibleInterface *parent() const override;
-    QAccessibleInterface *child(int index) const override;
-    int childCount() const override;
-    int indexOfChild(const QAccessibleInterface *child) const override;
-    QAccessibleInterface *childAt(int x, int y) const override;
     QString text(QAccessible::Text type) const override;
-    void setText(QAccessible::Text type, const QString &text) override;
     QRect rect() const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
@@ -86,30 +88,20 @@ public:
 private:
     int cell() const;
 
-    const MonthCalendarAccessible *table_;
     QDate date_;
 };
 
 // One of the title's two painted arrows: a push button named "Previous month" or "Next month",
 // where the arrow is painted, whose press action scrolls the page a month as a click on the
 // arrow does. It is disabled where the range ends.
-class ArrowButtonAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class ArrowButtonAccessible : public TablePartAccessible, public QAccessibleActionInterface {
 public:
     ArrowButtonAccessible(const MonthCalendarAccessible *table, MonthHit::Part arrow);
 
     MonthHit::Part arrow() const { return arrow_; }
 
     // QAccessibleInterface
-    bool isValid() const override;
-    QObject *object() const override;
-    QWindow *window() const override;
-    QAccessibleInterface *parent() const override;
-    QAccessibleInterface *child(int index) const override;
-    int childCount() const override;
-    int indexOfChild(const QAccessibleInterface *child) const override;
-    QAccessibleInterface *childAt(int x, int y) const override;
     QString text(QAccessible::Text type) const override;
-    void setText(QAccessible::Text type, const QString &text) override;
     QRect rect() const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
@@ -121,7 +113,6 @@ public:
     QStringList keyBindingsForAction(const QString &actionName) const override;
 
 private:
-    const MonthCalendarAccessible *table_;
     MonthHit::Part arrow_;
 };
 
