@@ -42,25 +42,48 @@ StepKeys::~StepKeys() {
 LRESULT CALLBACK StepKeys::subclassProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
                                         UINT_PTR /*id*/, DWORD_PTR self) {
     auto &keys = *reinterpret_cast<StepKeys *>(self);
+    const auto key = static_cast<VirtualKey>(wParam);
     switch (message) {
-    case WM_KEYDOWN:
-        if (isYearStepKey(static_cast<VirtualKey>(wParam))) {
-            dropTypedCharacter(edit, WM_CHAR);
-            return 0;
-        }
+    case WM_IME_STARTCOMPOSITION:
+        keys.composing_ = true;
         break;
+    case WM_IME_ENDCOMPOSITION:
+        keys.composing_ = false;
+        break;
+    case WM_KILLFOCUS:
+        // Leaving the box ends any composition in it.
+        keys.composing_ = false;
+        break;
+    case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-        // With Alt held the press must still reach the default handling: without it, letting
-        // Alt go looks like Alt pressed alone, which opens the window's system menu.
-        if (isYearStepKey(static_cast<VirtualKey>(wParam))) {
+        // A press the IME took comes as VK_PROCESSKEY, and one it let through in the middle of
+        // its text belongs to the box's own editing: neither makes its release a step.
+        if (key == VK_PROCESSKEY || keys.composing_ || key >= keys.pressed_.size()) {
+            break;
+        }
+        keys.pressed_.set(key);
+        if (isYearStepKey(key)) {
+            if (message == WM_KEYDOWN) {
+                dropTypedCharacter(edit, WM_CHAR);
+                return 0;
+            }
+            // With Alt held the press must still reach the default handling: without it,
+            // letting Alt go looks like Alt pressed alone, which opens the window's system menu.
             dropTypedCharacter(edit, WM_SYSCHAR);
         }
         break;
     case WM_KEYUP:
     case WM_SYSKEYUP: {
-        auto key = static_cast<VirtualKey>(wParam);
-        keys.onKeyUp_(key, heldModifiers());
-        if (key == 0) {
+        if (key >= keys.pressed_.size() || !keys.pressed_.test(key)) {
+            break;
+        }
+        keys.pressed_.reset(key);
+        if (keys.composing_) {
+            break;
+        }
+        auto code = key;
+        keys.onKeyUp_(code, heldModifiers());
+        if (code == 0) {
             return 0;
         }
         break;

@@ -3,6 +3,7 @@
 #include "year/KeyCodes.h"
 
 #include <QObject>
+#include <QSet>
 
 #include <functional>
 
@@ -12,6 +13,11 @@ namespace obrin {
 // auto-repeat one) goes to the handler with its virtual-key code and modifiers, and a release
 // the handler used (cleared to 0) goes no further. The presses of the four step keys are held
 // back from the box, so U and D step the year instead of being typed into it.
+//
+// A key is the box's only when its press reached the box. An input method takes the presses
+// it composes text with (the U that begins う, the Down that walks a candidate list) and may
+// still pass their releases on: such a release, and any step key while the box holds text
+// being composed, is left to the input method and never reaches the handler.
 class StepKeyFilter final : public QObject {
     Q_OBJECT
 
@@ -25,6 +31,10 @@ protected:
 
 private:
     KeyUpHandler onKeyUp_;
+    // Qt's codes of the keys whose press the box received and that are not let go yet.
+    QSet<int> pressed_;
+    // The box holds an input method's preedit text.
+    bool composing_ = false;
 };
 
 } // namespace obrin

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -40,6 +41,8 @@ private slots:
     void stepKeysStepOnReleaseWhateverModifiers_data();
     void stepKeysStepOnReleaseWhateverModifiers();
     void aHeldKeyStepsOnceWhenLetGo();
+    void keysOfAnInputMethodStepNothing_data();
+    void keysOfAnInputMethodStepNothing();
     void stepErrorGoesToTheErrorBoxAndChangesNothing();
     void refusedYearsBeepAndKeepTheCalendars();
     void tabVisitsOnlyBoxPlusMinus();
@@ -272,6 +275,70 @@ void Unit1Test::aHeldKeyStepsOnceWhenLetGo() {
     QCOMPARE(w.form->Edit1->text(), QStringLiteral("2026"));
     send(QEvent::KeyRelease, false);
     QCOMPARE(w.form->Edit1->text(), QStringLiteral("2027"));
+}
+
+// An input method takes the presses it composes with and may pass their releases on; only a
+// key whose press reached the box, with nothing being composed, steps the year.
+void Unit1Test::keysOfAnInputMethodStepNothing_data() {
+    QTest::addColumn<QString>("events");
+    QTest::addColumn<QString>("text");
+    // P: press, R: release (of Down), <: composing begins (preedit "か"), >: it ends with
+    // nothing committed, F: the focus leaves the box and comes back.
+    QTest::addRow("press and release") << "PR"
+                                       << "2025";
+    QTest::addRow("release alone") << "R"
+                                   << "2026";
+    QTest::addRow("release alone, then press and release") << "RPR"
+                                                           << "2025";
+    QTest::addRow("while composing") << "<PR"
+                                     << "2026";
+    QTest::addRow("release while composing") << "P<R"
+                                             << "2026";
+    QTest::addRow("composing ended") << "<>PR"
+                                     << "2025";
+    QTest::addRow("composing ended by leaving the box") << "<FPR"
+                                                        << "2025";
+}
+
+void Unit1Test::keysOfAnInputMethodStepNothing() {
+    QFETCH(QString, events);
+    QFETCH(QString, text);
+    Window w;
+    QVERIFY(w.showActive());
+    QLineEdit &box = *w.form->Edit1;
+    box.deselect();
+    auto compose = [&](const QString &preedit) {
+        QInputMethodEvent event(preedit, {});
+        QApplication::sendEvent(&box, &event);
+    };
+    for (const QChar step : events) {
+        switch (step.unicode()) {
+        case 'P':
+            QTest::keyPress(&box, Qt::Key_Down);
+            break;
+        case 'R':
+            QTest::keyRelease(&box, Qt::Key_Down);
+            break;
+        case '<':
+            compose(QStringLiteral("か"));
+            break;
+        case '>':
+            compose(QString());
+            break;
+        case 'F':
+            w.form->Button1->setFocus();
+            QTRY_VERIFY(w.form->Button1->hasFocus());
+            box.setFocus();
+            QTRY_VERIFY(box.hasFocus());
+            break;
+        default:
+            QFAIL("unknown step");
+        }
+    }
+    QCOMPARE(box.text(), text);
+    QVERIFY(w.showsYear(text.toInt()));
+    QVERIFY(w.errors.messages.empty());
+    QCOMPARE(w.beep.count, 0);
 }
 
 void Unit1Test::stepErrorGoesToTheErrorBoxAndChangesNothing() {

@@ -224,6 +224,57 @@ TEST_F(Unit1, AHeldKeyStepsOnceWhenLetGo) {
     EXPECT_EQ(text(form.Edit1), L"2027");
 }
 
+// An IME takes the presses it composes with (they come as VK_PROCESSKEY) and passes their
+// releases on; only a key whose press reached the box, with nothing being composed, steps.
+TEST_F(Unit1, KeysOfAnImeStepNothing) {
+    struct Case {
+        const char *name;
+        // P: press of Down, I: the press as the IME took it, R: release of Down,
+        // <: composition starts, >: it ends, F: the focus leaves the box.
+        const char *messages;
+        const wchar_t *text;
+    };
+    const Case cases[] = {
+        {"press and release", "PR", L"2025"},
+        {"release alone", "R", L"2026"},
+        {"taken by the IME", "IR", L"2026"},
+        {"while composing", "<PR>", L"2026"},
+        {"released while composing", "P<R>", L"2026"},
+        {"after the composition", "<>PR", L"2025"},
+        {"composing ended by leaving the box", "<FPR", L"2025"},
+    };
+    for (const Case &c : cases) {
+        SetWindowTextW(form.Edit1, L"2026");
+        SetFocus(form.Edit1);
+        for (const char *m = c.messages; *m; ++m) {
+            switch (*m) {
+            case 'P':
+                SendMessageW(form.Edit1, WM_KEYDOWN, VK_DOWN, 1);
+                break;
+            case 'I':
+                SendMessageW(form.Edit1, WM_KEYDOWN, VK_PROCESSKEY, 1);
+                break;
+            case 'R':
+                SendMessageW(form.Edit1, WM_KEYUP, VK_DOWN, (1 << 30) | (1u << 31) | 1);
+                break;
+            case '<':
+                SendMessageW(form.Edit1, WM_IME_STARTCOMPOSITION, 0, 0);
+                break;
+            case '>':
+                SendMessageW(form.Edit1, WM_IME_ENDCOMPOSITION, 0, 0);
+                break;
+            case 'F':
+                SendMessageW(form.Edit1, WM_KILLFOCUS, 0, 0);
+                break;
+            default:
+                FAIL() << "unknown message " << *m;
+            }
+        }
+        EXPECT_EQ(text(form.Edit1), c.text) << c.name;
+    }
+    EXPECT_EQ(beeper.count, 0);
+}
+
 TEST_F(Unit1, OtherKeysReachTheBox) {
     SendMessageW(form.Edit1, EM_SETSEL, 0, -1);
     SendMessageW(form.Edit1, WM_CHAR, '7', 1);
