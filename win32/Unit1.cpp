@@ -8,6 +8,7 @@
 #include "YearBoxAdapter.h"
 
 #include <commctrl.h>
+#include <inputscope.h>
 #include <uxtheme.h>
 
 #include <string_view>
@@ -22,6 +23,23 @@ constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 constexpr DWORD kFormExStyle = 0;
 // Control ids start above IDOK and IDCANCEL, which the dialog keys Enter and Escape send.
 constexpr int kFirstControlId = 100;
+
+// Tells the text services that the year box wants a number, as a hint only: an IME may offer
+// digits first, and anything can still be typed ("$7E0" is a year too). mingw-w64 has no import
+// library for msctf.dll, so the call is looked up; the module stays loaded, as the scope lives
+// in it. Without it the box is as before.
+void preferNumbers(HWND box) {
+    HMODULE textServices = LoadLibraryW(L"msctf.dll");
+    if (!textServices) {
+        return;
+    }
+    using SetInputScopeCall = HRESULT(WINAPI *)(HWND, InputScope);
+    const auto setInputScope = reinterpret_cast<SetInputScopeCall>(
+        reinterpret_cast<void (*)()>(GetProcAddress(textServices, "SetInputScope")));
+    if (setInputScope) {
+        setInputScope(box, IS_NUMBER);
+    }
+}
 
 DWORD calendarStyle() {
     const design::CalendarSettings &s = design::kCalendarSettings;
@@ -111,6 +129,9 @@ void TForm1::createComponents(HINSTANCE instance) {
             hwnd = CreateWindowExW(WS_EX_CLIENTEDGE, WC_EDITW, text.c_str(),
                                    WS_CHILD | WS_VISIBLE | tabStop | ES_AUTOHSCROLL, 0, 0, 0, 0,
                                    parent, id, instance, nullptr);
+            if (hwnd) {
+                preferNumbers(hwnd);
+            }
             break;
         case design::Kind::Button:
             hwnd = CreateWindowExW(0, WC_BUTTONW, text.c_str(),

@@ -73,8 +73,13 @@ QWidget *TForm1::createComponent(const design::Component &c, QWidget *parent,
                                  const ClockPort &clock) {
     const QString text = design::toQString(c.text);
     switch (c.kind) {
-    case design::Kind::YearBox:
-        return new SingleLineEdit(text, parent);
+    case design::Kind::YearBox: {
+        auto *box = new SingleLineEdit(text, parent);
+        // A year is wanted, though not only digits: "$7E0" is one too. mozc, under ibus and
+        // fcitx5, goes on composing as before; an on-screen keyboard may offer its digits.
+        box->setInputMethodHints(Qt::ImhPreferNumbers);
+        return box;
+    }
     case design::Kind::Button: {
         auto *button = new QPushButton(text, parent);
         // Return and Enter click a focused button, as Space does (Qt does so only in dialogs).

@@ -43,6 +43,7 @@ private slots:
     void aHeldKeyStepsOnceWhenLetGo();
     void keysOfAnInputMethodStepNothing_data();
     void keysOfAnInputMethodStepNothing();
+    void theYearBoxTellsInputMethodsItPrefersNumbers();
     void stepErrorGoesToTheErrorBoxAndChangesNothing();
     void refusedYearsBeepAndKeepTheCalendars();
     void tabVisitsOnlyBoxPlusMinus();
@@ -339,6 +340,16 @@ void Unit1Test::keysOfAnInputMethodStepNothing() {
     QVERIFY(w.showsYear(text.toInt()));
     QVERIFY(w.errors.messages.empty());
     QCOMPARE(w.beep.count, 0);
+}
+
+// An input method asks the focused box what it wants; a year box wants a number.
+void Unit1Test::theYearBoxTellsInputMethodsItPrefersNumbers() {
+    Window w;
+    QVERIFY(w.showActive());
+    const auto hints = Qt::InputMethodHints(w.form->Edit1->inputMethodQuery(Qt::ImHints).toInt());
+    QVERIFY(hints.testFlag(Qt::ImhPreferNumbers));
+    // Only a preference: letters, signs and "$" can still be typed.
+    QVERIFY(!(hints & Qt::ImhExclusiveInputMask));
 }
 
 void Unit1Test::stepErrorGoesToTheErrorBoxAndChangesNothing() {
