@@ -57,11 +57,4 @@ inline int colourDistance(const QColor &a, const QColor &b) {
                      std::abs(a.blue() - b.blue())});
 }
 
-int runMonthGridTests(int argc, char **argv);
-int runMonthTextTests(int argc, char **argv);
-int runMonthCalendarTests(int argc, char **argv);
-int runMonthLookCacheTests(int argc, char **argv);
-int runMonthCalendarAccessibleTests(int argc, char **argv);
-int runMonthPainterTests(int argc, char **argv);
-
 } // namespace obrin::test

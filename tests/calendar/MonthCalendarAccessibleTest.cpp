@@ -268,12 +268,7 @@ void MonthCalendarAccessibleTest::aMenuClosesAfterAnAccessibleChoice() {
 }
 
 } // namespace
-
-int runMonthCalendarAccessibleTests(int argc, char **argv) {
-    MonthCalendarAccessibleTest test;
-    return QTest::qExec(&test, argc, argv);
-}
-
 } // namespace obrin::test
 
+QTEST_MAIN(obrin::test::MonthCalendarAccessibleTest)
 #include "MonthCalendarAccessibleTest.moc"

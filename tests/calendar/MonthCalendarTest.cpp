@@ -939,12 +939,7 @@ void MonthCalendarTest::dayIsTakenWhenTheButtonIsLetGo() {
 }
 
 } // namespace
-
-int runMonthCalendarTests(int argc, char **argv) {
-    MonthCalendarTest test;
-    return QTest::qExec(&test, argc, argv);
-}
-
 } // namespace obrin::test
 
+QTEST_MAIN(obrin::test::MonthCalendarTest)
 #include "MonthCalendarTest.moc"

@@ -129,12 +129,7 @@ void MonthGridTest::hitTestFindsEveryPart() {
 }
 
 } // namespace
-
-int runMonthGridTests(int argc, char **argv) {
-    MonthGridTest test;
-    return QTest::qExec(&test, argc, argv);
-}
-
 } // namespace obrin::test
 
+QTEST_MAIN(obrin::test::MonthGridTest)
 #include "MonthGridTest.moc"

@@ -139,12 +139,7 @@ void MonthLookCacheTest::nothingChangedKeepsTheLook() {
 }
 
 } // namespace
-
-int runMonthLookCacheTests(int argc, char **argv) {
-    MonthLookCacheTest test;
-    return QTest::qExec(&test, argc, argv);
-}
-
 } // namespace obrin::test
 
+QTEST_MAIN(obrin::test::MonthLookCacheTest)
 #include "MonthLookCacheTest.moc"

@@ -215,12 +215,7 @@ void MonthPainterTest::anArrowsStateChangesOnlyThatArrow() {
 }
 
 } // namespace
-
-int runMonthPainterTests(int argc, char **argv) {
-    MonthPainterTest test;
-    return QTest::qExec(&test, argc, argv);
-}
-
 } // namespace obrin::test
 
+QTEST_MAIN(obrin::test::MonthPainterTest)
 #include "MonthPainterTest.moc"

@@ -104,12 +104,7 @@ void MonthTextTest::weekdayNames() {
 }
 
 } // namespace
-
-int runMonthTextTests(int argc, char **argv) {
-    MonthTextTest test;
-    return QTest::qExec(&test, argc, argv);
-}
-
 } // namespace obrin::test
 
+QTEST_MAIN(obrin::test::MonthTextTest)
 #include "MonthTextTest.moc"
