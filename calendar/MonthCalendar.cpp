@@ -18,12 +18,19 @@
 #include <array>
 #include <utility>
 
+#include "DesignColour.h"
 #include "MonthCalendarAccessible.h"
 #include "MonthLook.h"
 #include "MonthLookCache.h"
 #include "MonthPainter.h"
 
 namespace obrin {
+
+// The painted calendar is the design's: one month with today circled and named at its foot, a
+// single selected day, no week numbers. A design asking for another needs that drawn first.
+static_assert(design::kCalendarSettings.todayCircle && design::kCalendarSettings.todayLine &&
+                  !design::kCalendarSettings.multiSelect && !design::kCalendarSettings.weekNumbers,
+              "the painted month calendar draws only the design's own settings");
 
 namespace {
 
@@ -103,15 +110,15 @@ QDate MonthCalendar::shownMonth() const {
     return grid_.month();
 }
 
-CalColors MonthCalendar::calColors() const {
-    return colors_;
+design::CalendarColours MonthCalendar::colours() const {
+    return colours_;
 }
 
-void MonthCalendar::setCalColors(const CalColors &colors) {
-    if (colors == colors_) {
+void MonthCalendar::setColours(const design::CalendarColours &colours) {
+    if (colours == colours_) {
         return;
     }
-    colors_ = colors;
+    colours_ = colours;
     resolveColors();
     update();
 }
@@ -277,17 +284,11 @@ void MonthCalendar::updateAccessibleTexts() {
 
 void MonthCalendar::resolveColors() {
     const QPalette &p = palette();
-    auto pick = [](const QColor &set, const QColor &fallback) {
-        return set.isValid() ? set : fallback;
-    };
-    CalColors &c = painted_;
-    c.BackColor = pick(colors_.BackColor, p.color(QPalette::Base));
-    c.TextColor = pick(colors_.TextColor, p.color(QPalette::Text));
-    c.TitleBackColor = pick(colors_.TitleBackColor, p.color(QPalette::Highlight));
-    c.TitleTextColor = pick(colors_.TitleTextColor, p.color(QPalette::HighlightedText));
-    c.MonthBackColor = pick(colors_.MonthBackColor, p.color(QPalette::Base));
-    c.TrailingTextColor = pick(colors_.TrailingTextColor, p.color(QPalette::PlaceholderText));
-    c.TodayRingColor = pick(colors_.TodayRingColor, QColor(Qt::red));
+    const design::CalendarColours &c = colours_;
+    painted_ = {design::toQColor(c.back, p),      design::toQColor(c.text, p),
+                design::toQColor(c.titleBack, p), design::toQColor(c.titleText, p),
+                design::toQColor(c.monthBack, p), design::toQColor(c.trailingText, p),
+                design::toQColor(c.todayRing, p)};
     caches_->stillValid = false;
 }
 
@@ -364,7 +365,8 @@ bool MonthCalendar::arrowCanScroll(MonthHit::Part arrow) const {
 }
 
 void MonthCalendar::scrollByArrow(MonthHit::Part arrow) {
-    scrollMonths(arrow == MonthHit::PreviousArrow ? -1 : 1);
+    const int months = design::kCalendarSettings.scrollMonths;
+    scrollMonths(arrow == MonthHit::PreviousArrow ? -months : months);
 }
 
 QString MonthCalendar::arrowName(MonthHit::Part arrow) const {
@@ -606,10 +608,10 @@ void MonthCalendar::keyPressEvent(QKeyEvent *event) {
         selectDate(date_.addDays(7));
         break;
     case Qt::Key_PageUp:
-        scrollMonths(-1);
+        scrollMonths(-design::kCalendarSettings.scrollMonths);
         break;
     case Qt::Key_PageDown:
-        scrollMonths(1);
+        scrollMonths(design::kCalendarSettings.scrollMonths);
         break;
     case Qt::Key_Home:
         selectDate(firstOfMonth(date_));

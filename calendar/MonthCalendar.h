@@ -9,11 +9,12 @@
 #include <memory>
 #include <utility>
 
-#include "CalColors.h"
+#include "MonthColours.h"
 #include "MonthGlyphs.h"
 #include "MonthGrid.h"
 #include "MonthLayout.h"
 #include "MonthText.h"
+#include "design/DesignTable.h"
 
 class QMenu;
 class QPixmap;
@@ -56,8 +57,10 @@ public:
     // The first day of the month shown.
     QDate shownMonth() const;
 
-    CalColors calColors() const;
-    void setCalColors(const CalColors &colors);
+    // Its colours, part by part; a desktop colour follows the palette. Until told otherwise,
+    // the desktop's colours, as the common control has them.
+    design::CalendarColours colours() const;
+    void setColours(const design::CalendarColours &colours);
 
     void setClock(Clock clock);
     QDate today() const;
@@ -147,9 +150,9 @@ private:
     void dropMenus();
 
     QDate date_;
-    CalColors colors_;
-    // The colours actually painted: CalColors with the palette's in place of invalid ones.
-    CalColors painted_;
+    design::CalendarColours colours_ = design::kDesktopCalendarColours;
+    // The colours actually painted: the desktop colours among them as the palette has them.
+    MonthColours painted_;
     Clock clock_;
     QDate today_;
     QTimer midnight_{this};

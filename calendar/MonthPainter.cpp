@@ -32,7 +32,7 @@ void drawRing(QPainter &p, const QRectF &box, const QColor &colour) {
 
 } // namespace
 
-MonthPainter::MonthPainter(QPainter &painter, const MonthLook &look, const CalColors &colors)
+MonthPainter::MonthPainter(QPainter &painter, const MonthLook &look, const MonthColours &colors)
     : p_(painter), look_(look), colors_(colors) {}
 
 void MonthPainter::paintFrame() const {
@@ -40,14 +40,14 @@ void MonthPainter::paintFrame() const {
     const QRect page = l.pageRect;
     const QRect month = l.monthRect;
     const int aboveGrid = l.gridTop - month.top();
-    p_.fillRect(QRect(0, 0, page.width(), month.top()), colors_.BackColor);
-    p_.fillRect(QRect(0, month.top(), month.left(), aboveGrid), colors_.BackColor);
+    p_.fillRect(QRect(0, 0, page.width(), month.top()), colors_.back);
+    p_.fillRect(QRect(0, month.top(), month.left(), aboveGrid), colors_.back);
     p_.fillRect(QRect(month.right() + 1, month.top(), page.width() - month.right() - 1, aboveGrid),
-                colors_.BackColor);
-    p_.fillRect(l.titleRect, colors_.TitleBackColor);
+                colors_.back);
+    p_.fillRect(l.titleRect, colors_.titleBack);
     p_.fillRect(QRect(month.left(), l.titleRect.bottom() + 1, month.width(),
                       l.gridTop - l.titleRect.bottom() - 1),
-                colors_.MonthBackColor);
+                colors_.monthBack);
 }
 
 void MonthPainter::paintArrows(TitleArrows arrows) const {
@@ -65,9 +65,9 @@ void MonthPainter::paintArrowsOverStill(TitleArrows arrows) const {
 }
 
 void MonthPainter::paintArrow(QRect box, ArrowPointing pointing, ArrowState state) const {
-    const CalColors &c = colors_;
-    p_.fillRect(box, c.TitleBackColor);
-    QColor colour = c.TitleTextColor;
+    const MonthColours &c = colors_;
+    p_.fillRect(box, c.titleBack);
+    QColor colour = c.titleText;
     QPointF sink(0, 0);
     switch (state) {
     case ArrowState::Normal:
@@ -77,8 +77,8 @@ void MonthPainter::paintArrow(QRect box, ArrowPointing pointing, ArrowState stat
         break;
     case ArrowState::Pressed:
         // The colours swap and the arrow sinks a pixel, as a pushed button does.
-        p_.fillRect(box.adjusted(1, 1, -1, -1), c.TitleTextColor);
-        colour = c.TitleBackColor;
+        p_.fillRect(box.adjusted(1, 1, -1, -1), c.titleText);
+        colour = c.titleBack;
         sink = QPointF(1, 1);
         break;
     }
@@ -105,7 +105,7 @@ QRect MonthPainter::titleBox(const MonthLook &look, const QStaticText &title) {
 
 void MonthPainter::paintTitle(const QStaticText &title) const {
     p_.setFont(look_.font);
-    p_.setPen(colors_.TitleTextColor);
+    p_.setPen(colors_.titleText);
     drawStrikes(p_,
                 QPointF(titleBox(look_, title).left(),
                         look_.layout.titleTextRect.top() + look_.titleTextOffset),
@@ -114,11 +114,11 @@ void MonthPainter::paintTitle(const QStaticText &title) const {
 
 void MonthPainter::paintWeekdayHeader() const {
     // In the title's colour, as the common control has them.
-    p_.setPen(colors_.TitleBackColor);
+    p_.setPen(colors_.titleBack);
     for (const QGlyphRun &run : look_.weekdayGlyphs) {
         p_.drawGlyphRun(QPointF(0, 0), run);
     }
-    p_.fillRect(look_.layout.rule, colors_.TitleBackColor);
+    p_.fillRect(look_.layout.rule, colors_.titleBack);
 }
 
 void MonthPainter::paintGridBackground() const {
@@ -126,20 +126,19 @@ void MonthPainter::paintGridBackground() const {
     const QRect month = l.monthRect;
     const int width = l.pageRect.width();
     const int rows = l.gridBottom - l.gridTop;
-    p_.fillRect(QRect(0, l.gridTop, month.left(), rows), colors_.BackColor);
-    p_.fillRect(QRect(month.right() + 1, l.gridTop, width - month.right() - 1, rows),
-                colors_.BackColor);
-    p_.fillRect(QRect(month.left(), l.gridTop, month.width(), rows), colors_.MonthBackColor);
+    p_.fillRect(QRect(0, l.gridTop, month.left(), rows), colors_.back);
+    p_.fillRect(QRect(month.right() + 1, l.gridTop, width - month.right() - 1, rows), colors_.back);
+    p_.fillRect(QRect(month.left(), l.gridTop, month.width(), rows), colors_.monthBack);
 }
 
 void MonthPainter::paintDays(const PageGlyphs &days, DaySelection selection) const {
-    const CalColors &c = colors_;
+    const MonthColours &c = colors_;
     const MonthLayout &l = look_.layout;
     const bool selected = selection.cell >= 0 && selection.cell < MonthGrid::CellCount;
     if (selected) {
-        p_.fillRect(l.cells[selection.cell], c.TitleBackColor);
+        p_.fillRect(l.cells[selection.cell], c.titleBack);
     }
-    const std::array<QColor, DayInkCount> inks{c.TextColor, c.TrailingTextColor, c.MonthBackColor};
+    const std::array<QColor, DayInkCount> inks{c.text, c.trailingText, c.monthBack};
     for (int ink = 0; ink < DayInkCount; ++ink) {
         p_.setPen(inks[ink]);
         for (const QGlyphRun &run : days[ink]) {
@@ -147,7 +146,7 @@ void MonthPainter::paintDays(const PageGlyphs &days, DaySelection selection) con
         }
     }
     if (selected && selection.focus == SelectionFocus::Focused) {
-        p_.setPen(QPen(c.MonthBackColor, 1, Qt::DotLine));
+        p_.setPen(QPen(c.monthBack, 1, Qt::DotLine));
         p_.setBrush(Qt::NoBrush);
         p_.drawRect(l.cells[selection.cell].adjusted(0, 0, -1, -1));
     }
@@ -156,27 +155,26 @@ void MonthPainter::paintDays(const PageGlyphs &days, DaySelection selection) con
 void MonthPainter::paintTodayRing(int cell) const {
     if (cell >= 0 && cell < MonthGrid::CellCount) {
         drawRing(p_, QRectF(look_.layout.cells[cell]).adjusted(0.5, 0.5, -0.5, -0.5),
-                 colors_.TodayRingColor);
+                 colors_.todayRing);
     }
 }
 
 void MonthPainter::paintTodayLine() const {
     const MonthLayout &l = look_.layout;
     const int width = l.pageRect.width();
-    p_.fillRect(QRect(0, l.gridBottom, width, l.pageRect.height() - l.gridBottom),
-                colors_.BackColor);
+    p_.fillRect(QRect(0, l.gridBottom, width, l.pageRect.height() - l.gridBottom), colors_.back);
     // The today line stands on the month's colours, as in the common control.
-    p_.fillRect(l.todayRect, colors_.MonthBackColor);
+    p_.fillRect(l.todayRect, colors_.monthBack);
     if (look_.todayMark) {
-        drawRing(p_, QRectF(l.todayMarkRect).adjusted(3.5, 1.5, -3.5, -1.5),
-                 colors_.TodayRingColor);
+        drawRing(p_, QRectF(l.todayMarkRect).adjusted(3.5, 1.5, -3.5, -1.5), colors_.todayRing);
     }
     p_.setFont(look_.font);
-    p_.setPen(colors_.TextColor);
+    p_.setPen(colors_.text);
     drawStrikes(p_, look_.todayPosition, look_.todayStaticText, look_.todayStrike);
 }
 
-QPixmap MonthPainter::paintStill(const MonthLook &look, const CalColors &colors, qreal pixelRatio) {
+QPixmap MonthPainter::paintStill(const MonthLook &look, const MonthColours &colors,
+                                 qreal pixelRatio) {
     const MonthLayout &l = look.layout;
     const QSize size(l.pageRect.width(), l.gridTop + l.pageRect.height() - l.gridBottom);
     QPixmap still((QSizeF(size) * pixelRatio).toSize());

@@ -2,7 +2,7 @@
 
 #include <QRect>
 
-#include "CalColors.h"
+#include "MonthColours.h"
 #include "MonthGlyphs.h"
 
 class QPainter;
@@ -53,7 +53,7 @@ struct DaySelection {
 class MonthPainter {
 public:
     // `look` and `colors` (every colour valid) must outlive the painter.
-    MonthPainter(QPainter &painter, const MonthLook &look, const CalColors &colors);
+    MonthPainter(QPainter &painter, const MonthLook &look, const MonthColours &colors);
 
     void paintFrame() const;
     void paintArrows(TitleArrows arrows) const;
@@ -72,7 +72,7 @@ public:
     // The parts above and below the week rows that no year step changes, stacked in one
     // pixmap (top part first) at `pixelRatio`, so that a paint copies them instead of drawing
     // them: the frame, the arrows as they normally look, the weekday header and the today line.
-    static QPixmap paintStill(const MonthLook &look, const CalColors &colors, qreal pixelRatio);
+    static QPixmap paintStill(const MonthLook &look, const MonthColours &colors, qreal pixelRatio);
     // Puts a pixmap from paintStill() back in its two places.
     void drawStill(const QPixmap &still) const;
 
@@ -85,7 +85,7 @@ private:
 
     QPainter &p_;
     const MonthLook &look_;
-    const CalColors &colors_;
+    const MonthColours &colors_;
 };
 
 } // namespace obrin

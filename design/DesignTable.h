@@ -35,7 +35,15 @@ struct Rect {
 // A colour given by its red, green and blue, or one of the desktop's own colours, which
 // follow the user's colour scheme.
 struct Colour {
-    enum class Kind : std::uint8_t { Rgb, Window, WindowText, ButtonFace };
+    enum class Kind : std::uint8_t {
+        Rgb,
+        Window,
+        WindowText,
+        ButtonFace,
+        Highlight,
+        HighlightText,
+        GrayText
+    };
     Kind kind;
     std::uint8_t red = 0;
     std::uint8_t green = 0;
@@ -124,8 +132,7 @@ inline constexpr std::array<Component, 16> kComponents{{
 inline constexpr int kPanelBevelWidth = 1;
 inline constexpr Colour kPanelColour = kFormColour;
 
-// How every month calendar looks: silver days on a black grid under a silver title band with
-// navy text, navy days of the neighbouring months, and the window colour around the month.
+// How a month calendar looks, part by part.
 struct CalendarColours {
     Colour back;         // around the month
     Colour text;         // days of the month
@@ -133,9 +140,27 @@ struct CalendarColours {
     Colour titleText;    // the month title
     Colour monthBack;    // behind the day grid
     Colour trailingText; // days of the neighbouring months
+    Colour todayRing;    // the circle around today, in the grid and before the today line
+    friend constexpr bool operator==(const CalendarColours &, const CalendarColours &) = default;
 };
-inline constexpr CalendarColours kCalendarColours{kWindowColour, kSilver, kSilver,
-                                                  kNavy,         kBlack,  kNavy};
+
+// A month calendar that is told no colours follows the desktop's, as the common control does,
+// but for today's ring: the control draws it in pure red whatever the scheme.
+inline constexpr CalendarColours kDesktopCalendarColours{
+    kWindowColour,
+    kWindowTextColour,
+    Colour::system(Colour::Kind::Highlight),
+    Colour::system(Colour::Kind::HighlightText),
+    kWindowColour,
+    Colour::system(Colour::Kind::GrayText),
+    Colour::rgb(255, 0, 0)};
+
+// How every month calendar of the window looks: silver days on a black grid under a silver
+// title band with navy text, navy days of the neighbouring months, the window colour around
+// the month, and today in the common control's red (which the Windows control draws of its own
+// accord: it takes no colour for it).
+inline constexpr CalendarColours kCalendarColours{
+    kWindowColour, kSilver, kSilver, kNavy, kBlack, kNavy, kDesktopCalendarColours.todayRing};
 
 // The one month calendar's settings besides its colours: one month shown, a single selected
 // day, no week numbers, today circled and named at the foot, the arrows moving one month.

@@ -11,6 +11,12 @@ int sysColorIndex(design::Colour::Kind desktopColour) {
         return COLOR_WINDOWTEXT;
     case Kind::ButtonFace:
         return COLOR_BTNFACE;
+    case Kind::Highlight:
+        return COLOR_HIGHLIGHT;
+    case Kind::HighlightText:
+        return COLOR_HIGHLIGHTTEXT;
+    case Kind::GrayText:
+        return COLOR_GRAYTEXT;
     case Kind::Rgb:
         break;
     }

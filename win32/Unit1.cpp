@@ -182,6 +182,7 @@ void TForm1::setUpCalendar(HWND calendar) const {
 }
 
 void TForm1::applyCalendarColours(HWND calendar) {
+    // The control takes no colour for today's ring: it draws it in its own red.
     const design::CalendarColours &c = design::kCalendarColours;
     const std::array<std::pair<int, design::Colour>, 6> colours{{
         {MCSC_BACKGROUND, c.back},

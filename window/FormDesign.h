@@ -1,9 +1,8 @@
 #pragma once
 
+#include "calendar/DesignColour.h"
 #include "design/DesignTable.h"
 
-#include <QColor>
-#include <QPalette>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -29,27 +28,6 @@ constexpr QRect toQRect(Rect r) {
 // A name or text of the design, which is written in UTF-8.
 inline QString toQString(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
-
-// An invalid QColor for a desktop colour, so that the widget follows its palette there.
-inline QColor toQColor(Colour colour) {
-    return colour.kind == Colour::Kind::Rgb ? QColor(colour.red, colour.green, colour.blue)
-                                            : QColor();
-}
-
-// The palette role that follows a desktop colour of the design.
-constexpr QPalette::ColorRole toColorRole(Colour::Kind desktopColour) {
-    switch (desktopColour) {
-    case Colour::Kind::Window:
-        return QPalette::Base;
-    case Colour::Kind::WindowText:
-        return QPalette::Text;
-    case Colour::Kind::ButtonFace:
-        return QPalette::Button;
-    case Colour::Kind::Rgb:
-        break;
-    }
-    return QPalette::NoRole;
 }
 
 // Outer place of the window (its frame's top-left corner on the screen).

@@ -2,7 +2,6 @@
 
 #include "CalendarAdapter.h"
 #include "CaptionPanel.h"
-#include "DesignCalColors.h"
 #include "ErrorReporter.h"
 #include "FormDesign.h"
 #include "FormFonts.h"
@@ -104,7 +103,7 @@ MonthCalendar *TForm1::createCalendar(int month, QWidget *parent, const ClockPor
     calendar->setLookCache(lookCache_);
     // The calendars draw the today the year logic reads: one clock for the whole window.
     calendar->setClock([&clock] { return CalendarAdapter::toQDate(clock.today()); });
-    calendar->setCalColors(design::calColors());
+    calendar->setColours(design::kCalendarColours);
     calendars_[std::size_t(month - 1)] = calendar;
     return calendar;
 }

@@ -14,7 +14,6 @@
 #include "CalendarTestSupport.h"
 #include "MonthCalendarTestPeer.h"
 #include "calendar/MonthCalendar.h"
-#include "window/DesignCalColors.h"
 
 namespace obrin::test {
 
@@ -26,9 +25,9 @@ const QColor kSilver(192, 192, 192);
 const QColor kNavy(0, 0, 128);
 const QColor kBlack(0, 0, 0);
 
-// The colours the window gives every calendar; the back colour keeps its default.
-CalColors windowColors() {
-    return design::calColors();
+// The colours the window gives every calendar.
+design::CalendarColours windowColors() {
+    return design::kCalendarColours;
 }
 
 // A calendar as the window has it: 162 x 143, the window's font and colours, a fixed today.
@@ -36,7 +35,7 @@ std::unique_ptr<MonthCalendar> makeCalendar(const QString &locale = QStringLiter
     useLanguage(QLocale(locale));
     auto calendar = std::make_unique<MonthCalendar>();
     calendar->setFont(calendarFont());
-    calendar->setCalColors(windowColors());
+    calendar->setColours(windowColors());
     calendar->setClock(fixedToday);
     calendar->resize(162, 143);
     return calendar;
@@ -436,7 +435,7 @@ void MonthCalendarTest::repaintsOnlyWhenSomethingChanged() {
     counter.paints = 0;
 
     cal->setDate(QDate(2004, 1, 1));
-    cal->setCalColors(windowColors());
+    cal->setColours(windowColors());
     QCoreApplication::processEvents();
     QCOMPARE(counter.paints, 0);
 
@@ -489,7 +488,8 @@ void MonthCalendarTest::rendersTheWindowColours() {
 void MonthCalendarTest::todayRingTakesItsColourFromTheSet_data() {
     QTest::addColumn<QColor>("set");
     QTest::addColumn<QColor>("painted");
-    QTest::newRow("left invalid: the common control's red") << QColor() << QColor(255, 0, 0);
+    QTest::newRow("the desktop's colours: the common control's red")
+        << QColor() << QColor(255, 0, 0);
     QTest::newRow("set") << QColor(0, 160, 0) << QColor(0, 160, 0);
 }
 
@@ -497,9 +497,13 @@ void MonthCalendarTest::todayRingTakesItsColourFromTheSet() {
     QFETCH(QColor, set);
     QFETCH(QColor, painted);
     auto cal = makeCalendar();
-    CalColors colors = windowColors();
-    colors.TodayRingColor = set;
-    cal->setCalColors(colors);
+    design::CalendarColours colours = design::kDesktopCalendarColours;
+    if (set.isValid()) {
+        colours = windowColors();
+        colours.todayRing = design::Colour::rgb(std::uint8_t(set.red()), std::uint8_t(set.green()),
+                                                std::uint8_t(set.blue()));
+    }
+    cal->setColours(colours);
     cal->setDate(QDate(2026, 12, 28));
     const QImage image = cal->grab().toImage();
     const MonthLayout &l = Peer::layout(*cal);
@@ -759,7 +763,7 @@ void MonthCalendarTest::yearSpinBoxShowsTheChosenYear() {
     QWidget window;
     auto *cal = new MonthCalendar(&window);
     cal->setFont(calendarFont());
-    cal->setCalColors(windowColors());
+    cal->setColours(windowColors());
     cal->setClock(fixedToday);
     cal->setGeometry(0, 0, 162, 143);
     auto *other = new QWidget(&window);

@@ -30,8 +30,8 @@ public:
     static const MonthLayout &layout(const MonthCalendar &calendar) {
         return calendar.look().layout;
     }
-    // The colours painted: those set, with the palette's in place of invalid ones.
-    static const CalColors &paintedColors(const MonthCalendar &calendar) {
+    // The colours painted: those set, the desktop colours among them as the palette has them.
+    static const MonthColours &paintedColors(const MonthCalendar &calendar) {
         return calendar.painted_;
     }
 

@@ -10,7 +10,6 @@
 #include "calendar/MonthCalendar.h"
 #include "calendar/MonthLook.h"
 #include "calendar/MonthPainter.h"
-#include "window/DesignCalColors.h"
 
 namespace obrin::test {
 
@@ -55,7 +54,7 @@ QRect differences(const QImage &a, const QImage &b) {
 
 // A whole page from the painter's steps, in the order the page lists them, into an image
 // filled first with a colour no step paints, so that a pixel left unpainted shows.
-QImage paintPage(const MonthLook &look, const CalColors &colors, qreal ratio,
+QImage paintPage(const MonthLook &look, const MonthColours &colors, qreal ratio,
                  const QStaticText &title, const PageGlyphs &days, DaySelection selection,
                  TitleArrows arrows, int todayCell) {
     QImage image((QSizeF(look.layout.pageRect.size()) * ratio).toSize(),
@@ -76,11 +75,10 @@ QImage paintPage(const MonthLook &look, const CalColors &colors, qreal ratio,
 }
 
 // Every colour of the window's calendars, none left to the palette.
-CalColors allColours() {
-    CalColors colors = design::calColors();
-    colors.BackColor = Qt::white;
-    colors.TodayRingColor = Qt::red;
-    return colors;
+MonthColours allColours() {
+    const QColor silver(192, 192, 192);
+    const QColor navy(0, 0, 128);
+    return {Qt::white, silver, silver, navy, Qt::black, navy, Qt::red};
 }
 
 class MonthPainterTest : public QObject {
@@ -131,7 +129,7 @@ void MonthPainterTest::paintsWhatTheCalendarShows() {
     QLocale::setDefault(QLocale(locale));
     MonthCalendar cal;
     cal.setFont(calendarFont());
-    cal.setCalColors(design::calColors());
+    cal.setColours(design::kCalendarColours);
     cal.setClock(fixedToday);
     cal.resize(162, 143);
     cal.setDate(date);
@@ -194,7 +192,7 @@ void MonthPainterTest::anArrowsStateChangesOnlyThatArrow() {
     QFETCH(ArrowState, state);
     const MonthLook look(calendarFont(), QLocale(QStringLiteral("en_US")), QSize(162, 143),
                          fixedToday());
-    const CalColors colors = allColours();
+    const MonthColours colors = allColours();
     QStaticText title(QStringLiteral("December 2026"));
     title.prepare(QTransform(), look.font);
     const auto paint = [&](TitleArrows arrows) {

@@ -122,6 +122,9 @@ TEST(DesignTable, CalendarColours) {
     EXPECT_EQ(kCalendarColours.monthBack.bgr(), 0x000000u);
     EXPECT_EQ(kCalendarColours.trailingText.bgr(), 0x800000u);
     EXPECT_EQ(kCalendarColours.back.kind, Colour::Kind::Window);
+    // Today is ringed in the common control's pure red, which no colour scheme changes.
+    EXPECT_EQ(kCalendarColours.todayRing, Colour::rgb(255, 0, 0));
+    EXPECT_EQ(kDesktopCalendarColours.todayRing, Colour::rgb(255, 0, 0));
 }
 
 struct AnchorCase {

@@ -107,19 +107,7 @@ void Unit1Test::buildsTheDesign() {
     const auto cals = f.calendars();
     for (std::size_t i = 0; i < cals.size(); ++i) {
         QCOMPARE(cals[i]->objectName(), QStringLiteral("Cal%1").arg(i + 1));
-        const CalColors colors = cals[i]->calColors();
-        const struct {
-            QColor shown;
-            design::Colour designed;
-        } parts[] = {{colors.BackColor, designed.back},
-                     {colors.TextColor, designed.text},
-                     {colors.TitleBackColor, designed.titleBack},
-                     {colors.TitleTextColor, designed.titleText},
-                     {colors.MonthBackColor, designed.monthBack},
-                     {colors.TrailingTextColor, designed.trailingText}};
-        for (const auto &part : parts) {
-            QCOMPARE(part.shown, design::toQColor(part.designed));
-        }
+        QVERIFY(cals[i]->colours() == designed);
     }
     // The box overlaps each button by a pixel and stays under them.
     QVERIFY(f.Edit1->geometry().intersects(f.Button1->geometry()));
