@@ -143,7 +143,7 @@ MonthTitleFormat::Split MonthTitleFormat::split(QDate month) const {
 QString todayPattern() {
     // In the calendar's context, beside its other texts, so that one catalogue section holds
     // every word a calendar shows. One message with the date as its placeholder, so that each
-    // language writes its own punctuation around it: "Aujourd’hui : %1", "今天：%1".
+    // language writes its own punctuation around it: "Aujourd'hui : %1", "今天：%1".
     //: The line at a calendar's foot; %1 is today's date, written as the user's locale writes it.
     return QCoreApplication::translate("obrin::MonthCalendar", "Today: %1");
 }

@@ -15,14 +15,14 @@
     </message>
     <message>
         <source>Go to today</source>
-        <translatorcomment>evo: evolution-common 3.46.4, evolution.mo, &quot;Go to Today&quot;</translatorcomment>
-        <translation>Aller à aujourd’hui</translation>
+        <translatorcomment>korg: korganizer 4:22.12.3, korganizer.mo, &quot;To &amp;Today&quot; (the straight apostrophe: the window&apos;s face draws ’ full width)</translatorcomment>
+        <translation>Aller à aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Today: %1</source>
         <extracomment>The line at a calendar&apos;s foot; %1 is today&apos;s date, written as the user&apos;s locale writes it.</extracomment>
-        <translatorcomment>gcal: gnome-calendar 43.1, gnome-calendar.mo, &quot;Today&quot;; the colon as evo writes &quot;Categories: %s&quot; (evolution-common 3.46.4, evolution.mo)</translatorcomment>
-        <translation>Aujourd’hui&#xa0;: %1</translation>
+        <translatorcomment>plasma: plasma-framework 5.103.0, libplasma5.mo, &quot;Today&quot; (the straight apostrophe: the window&apos;s face draws ’ full width); the colon as evo writes &quot;Categories: %s&quot; (evolution-common 3.46.4, evolution.mo)</translatorcomment>
+        <translation>Aujourd&apos;hui&#xa0;: %1</translation>
     </message>
     <message>
         <source>Previous month</source>

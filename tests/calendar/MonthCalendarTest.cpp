@@ -551,7 +551,7 @@ void MonthCalendarTest::everyTextFits_data() {
                            << "Heute: 15.12.2026";
     QTest::newRow("fr_FR") << "fr_FR"
                            << "décembre 2026"
-                           << "Aujourd’hui\u00a0: 15/12/2026";
+                           << "Aujourd'hui\u00a0: 15/12/2026";
 }
 
 void MonthCalendarTest::everyTextFits() {

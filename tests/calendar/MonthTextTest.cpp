@@ -60,7 +60,7 @@ void MonthTextTest::todayLine_data() {
     // The punctuation each language writes between a label and its value, as Evolution's
     // catalogues do: a no-break space before the French colon, the full-width Chinese one.
     QTest::newRow("fr_FR") << "fr_FR"
-                           << "Aujourd’hui\u00a0: 15/12/2026";
+                           << "Aujourd'hui\u00a0: 15/12/2026";
     QTest::newRow("zh_CN") << "zh_CN"
                            << "今天：2026/12/15";
     QTest::newRow("zh_TW") << "zh_TW"
