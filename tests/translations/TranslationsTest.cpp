@@ -1,10 +1,12 @@
 // Our texts in the user's language.
 //
 // catalogues: every catalogue we ship is embedded in the program, and each of its messages is
-// translated, with a translator comment naming a source listed in translations/SOURCES.md, or
-// listed in translations/left-in-english.txt (and only then); a translation keeps the source's
-// placeholders and is never the English text itself; the error message stays out of every
-// catalogue.
+// translated or listed in translations/left-in-english.txt, with the translation keeping the
+// source's placeholders; the error message stays out of every catalogue.
+//
+// attested: each translation's translator comment names a source that translations/SOURCES.md
+// lists, and no translation is the English text or holds its words; left-in-english.txt lists
+// only what the catalogue leaves untranslated.
 //
 // loader: the catalogue a desktop's locale picks (nb for no, pt for pt_PT and pt_AO, pt_BR for
 // Brazil), none when English comes first; fromEnvironment: the same from LANG and LANGUAGE as
