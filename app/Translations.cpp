@@ -10,13 +10,20 @@
 namespace obrin {
 
 void loadTranslations(QCoreApplication &app) {
-    if (std::unique_ptr<QTranslator> ours = ourTranslator(QLocale())) {
-        ours->setParent(&app);
-        QCoreApplication::installTranslator(ours.release());
+    std::unique_ptr<QTranslator> ours = ourTranslator(QLocale());
+    if (!ours) {
+        // None of the user's languages has our catalogue, and Qt has none that we lack.
+        return;
     }
+    // Qt's texts in the language our catalogue is in, or English: never in a second language
+    // further down the user's list (LANGUAGE=sv:de would otherwise give a Swedish window with
+    // German context menus, Debian having no Swedish catalogue of Qt).
+    const QLocale language(ours->language());
+    ours->setParent(&app);
+    QCoreApplication::installTranslator(ours.release());
     auto *qt = new QTranslator(&app);
     // qtbase alone: the "qt" catalogue would also load modules this program does not use.
-    if (qt->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (qt->load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(qt);
     } else {

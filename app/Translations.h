@@ -8,7 +8,8 @@ namespace obrin {
 // - ours (the today line, "Go to today", accessible names), from the catalogues embedded in the
 //   program;
 // - Qt's own (the year box's context menu, the error box's button, ...), from the catalogue Qt
-//   keeps for its base modules where it keeps its translations.
+//   keeps for its base modules where it keeps its translations, in the language of ours or
+//   else English, never in a third.
 // A language with no catalogue keeps English, the language both are written in. Call once,
 // right after the application object is created and before any widget.
 void loadTranslations(QCoreApplication &app);

@@ -9,7 +9,7 @@ namespace obrin {
 
 MonthLookKey::MonthLookKey(const QFont &font, const QLocale &locale, QSize size, QDate today)
     : font(font.key()), size(size), locale(locale.bcp47Name()), today(today),
-      todayWord(obrin::todayWord()) {}
+      todayPattern(obrin::todayPattern()) {}
 
 std::shared_ptr<const MonthLook> MonthLookCache::look(const QFont &font, const QLocale &locale,
                                                       QSize size, QDate today) {

@@ -19,7 +19,7 @@ struct MonthLookKey {
     QSize size;
     QString locale; // QLocale::bcp47Name(), which names the script where it matters
     QDate today;
-    QString todayWord; // from the installed catalogues, which may change while the locale stays
+    QString todayPattern; // from the installed catalogues, which may change while the locale stays
 
     MonthLookKey(const QFont &font, const QLocale &locale, QSize size, QDate today);
     friend bool operator==(const MonthLookKey &, const MonthLookKey &) = default;

@@ -140,10 +140,12 @@ MonthTitleFormat::Split MonthTitleFormat::split(QDate month) const {
     return {first + between_.size(), yearFirst_};
 }
 
-QString todayWord() {
+QString todayPattern() {
     // In the calendar's context, beside its other texts, so that one catalogue section holds
-    // every word a calendar shows.
-    return QCoreApplication::translate("obrin::MonthCalendar", "Today");
+    // every word a calendar shows. One message with the date as its placeholder, so that each
+    // language writes its own punctuation around it: "Aujourd'hui : %1", "今天：%1".
+    //: The line at a calendar's foot; %1 is today's date, written as the user's locale writes it.
+    return QCoreApplication::translate("obrin::MonthCalendar", "Today: %1");
 }
 
 QString shortDateFormatWithFullYear(const QLocale &locale) {
@@ -177,10 +179,9 @@ QString shortDateFormatWithFullYear(const QLocale &locale) {
 
 QString todayLine(const QLocale &locale, QDate today) {
     if (!today.isValid()) {
-        return todayWord();
+        return {};
     }
-    return todayWord() + QStringLiteral(": ") +
-           locale.toString(today, shortDateFormatWithFullYear(locale));
+    return todayPattern().arg(locale.toString(today, shortDateFormatWithFullYear(locale)));
 }
 
 std::array<QString, 7> weekdayNames(const QLocale &locale, Qt::DayOfWeek firstDayOfWeek,

@@ -35,11 +35,11 @@ private:
     std::array<QString, 12> monthNames_{};
 };
 
-// The word for "today" in the language of the installed translators (our catalogues, loaded at
-// start-up for the user's languages); English when no catalogue has it.
-QString todayWord();
-// The line at a calendar's foot: the word in the user's language, the date as `locale` writes
-// it: "Today: 12/15/2026", "今日: 2026/12/15".
+// The today line with %1 for the date, in the language of the installed translators (our
+// catalogues, loaded at start-up for the user's languages); English when no catalogue has it.
+QString todayPattern();
+// The line at a calendar's foot: the pattern in the user's language, the date as `locale` writes
+// it: "Today: 12/15/2026", "今天：2026/12/15"; empty without a date.
 QString todayLine(const QLocale &locale, QDate today);
 // The locale's short date format with the year in four digits.
 QString shortDateFormatWithFullYear(const QLocale &locale);

@@ -12,8 +12,8 @@ namespace obrin {
 // program never looks for them on disk.
 //
 // Returns a translator holding the catalogue for the first of `locale`'s UI languages that has
-// one (QLocale::uiLanguages(), in the user's order), or null when none has: English, the
-// language the texts are written in, needs none.
+// one (QLocale::uiLanguages(), in the user's order), or null when none has or English comes
+// first: English, the language the texts are written in, needs none.
 std::unique_ptr<QTranslator> ourTranslator(const QLocale &locale);
 
 } // namespace obrin

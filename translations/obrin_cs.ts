@@ -5,42 +5,52 @@
     <name>obrin::MonthCalendar</name>
     <message>
         <source>Month</source>
+        <translatorcomment>evo: evolution-common 3.46.4, evolution.mo, &quot;Month&quot;</translatorcomment>
         <translation>Měsíc</translation>
     </message>
     <message>
         <source>Year</source>
+        <translatorcomment>evo: evolution-common 3.46.4, evolution.mo, &quot;Year&quot;</translatorcomment>
         <translation>Rok</translation>
     </message>
     <message>
         <source>Go to today</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>evo: evolution-common 3.46.4, evolution.mo, &quot;Go to Today&quot;</translatorcomment>
+        <translation>Přejít na dnešní den</translation>
     </message>
     <message>
-        <source>Today</source>
-        <translation>Dnes</translation>
+        <source>Today: %1</source>
+        <extracomment>The line at a calendar&apos;s foot; %1 is today&apos;s date, written as the user&apos;s locale writes it.</extracomment>
+        <translatorcomment>gcal: gnome-calendar 43.1, gnome-calendar.mo, &quot;Today&quot;; the colon as evo writes &quot;Categories: %s&quot; (evolution-common 3.46.4, evolution.mo)</translatorcomment>
+        <translation>Dnes: %1</translation>
     </message>
     <message>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>tb.nav-button-prev-month: thunderbird-l10n-cs 1:153.9.0esr, calendar-widgets.ftl</translatorcomment>
+        <translation>Předchozí měsíc</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>tb.nav-button-next-month: thunderbird-l10n-cs 1:153.9.0esr, calendar-widgets.ftl</translatorcomment>
+        <translation>Další měsíc</translation>
     </message>
 </context>
 <context>
     <name>obrin::TForm1</name>
     <message>
         <source>Year</source>
+        <translatorcomment>evo: evolution-common 3.46.4, evolution.mo, &quot;Year&quot;</translatorcomment>
         <translation>Rok</translation>
     </message>
     <message>
         <source>One year back</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>tb.nav-button-prev-year: thunderbird-l10n-cs 1:153.9.0esr, calendar-widgets.ftl</translatorcomment>
+        <translation>Předchozí rok</translation>
     </message>
     <message>
         <source>One year on</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>tb.nav-button-next-year: thunderbird-l10n-cs 1:153.9.0esr, calendar-widgets.ftl</translatorcomment>
+        <translation>Další rok</translation>
     </message>
 </context>
 </TS>

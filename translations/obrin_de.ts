@@ -5,26 +5,33 @@
     <name>obrin::MonthCalendar</name>
     <message>
         <source>Month</source>
+        <translatorcomment>evo: evolution-common 3.46.4, evolution.mo, &quot;Month&quot;</translatorcomment>
         <translation>Monat</translation>
     </message>
     <message>
         <source>Year</source>
+        <translatorcomment>evo: evolution-common 3.46.4, evolution.mo, &quot;Year&quot;</translatorcomment>
         <translation>Jahr</translation>
     </message>
     <message>
         <source>Go to today</source>
+        <translatorcomment>korg: korganizer 4:22.12.3, korganizer.mo, &quot;To &amp;Today&quot;</translatorcomment>
         <translation>Gehe zu Heute</translation>
     </message>
     <message>
-        <source>Today</source>
-        <translation>Heute</translation>
+        <source>Today: %1</source>
+        <extracomment>The line at a calendar&apos;s foot; %1 is today&apos;s date, written as the user&apos;s locale writes it.</extracomment>
+        <translatorcomment>gcal: gnome-calendar 43.1, gnome-calendar.mo, &quot;Today&quot;; the colon as evo writes &quot;Categories: %s&quot; (evolution-common 3.46.4, evolution.mo)</translatorcomment>
+        <translation>Heute: %1</translation>
     </message>
     <message>
         <source>Previous month</source>
+        <translatorcomment>tb.nav-button-prev-month: thunderbird-l10n-de 1:153.9.0esr, calendar-widgets.ftl</translatorcomment>
         <translation>Vorheriger Monat</translation>
     </message>
     <message>
         <source>Next month</source>
+        <translatorcomment>tb.nav-button-next-month: thunderbird-l10n-de 1:153.9.0esr, calendar-widgets.ftl</translatorcomment>
         <translation>Nächster Monat</translation>
     </message>
 </context>
@@ -32,15 +39,18 @@
     <name>obrin::TForm1</name>
     <message>
         <source>Year</source>
+        <translatorcomment>evo: evolution-common 3.46.4, evolution.mo, &quot;Year&quot;</translatorcomment>
         <translation>Jahr</translation>
     </message>
     <message>
         <source>One year back</source>
-        <translation>Ein Jahr zurück</translation>
+        <translatorcomment>tb.nav-button-prev-year: thunderbird-l10n-de 1:153.9.0esr, calendar-widgets.ftl</translatorcomment>
+        <translation>Vorheriges Jahr</translation>
     </message>
     <message>
         <source>One year on</source>
-        <translation>Ein Jahr vor</translation>
+        <translatorcomment>tb.nav-button-next-year: thunderbird-l10n-de 1:153.9.0esr, calendar-widgets.ftl</translatorcomment>
+        <translation>Nächstes Jahr</translation>
     </message>
 </context>
 </TS>

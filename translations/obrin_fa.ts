@@ -5,41 +5,51 @@
     <name>obrin::MonthCalendar</name>
     <message>
         <source>Month</source>
+        <translatorcomment>evo: evolution-common 3.46.4, evolution.mo, &quot;Month&quot;</translatorcomment>
         <translation>ماه</translation>
     </message>
     <message>
         <source>Year</source>
+        <translatorcomment>evo: evolution-common 3.46.4, evolution.mo, &quot;Year&quot;</translatorcomment>
         <translation>سال</translation>
     </message>
     <message>
         <source>Go to today</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>evo: evolution-common 3.46.4, evolution.mo, &quot;Go to Today&quot;</translatorcomment>
+        <translation>رفتن به امروز</translation>
     </message>
     <message>
-        <source>Today</source>
-        <translation>امروز</translation>
+        <source>Today: %1</source>
+        <extracomment>The line at a calendar&apos;s foot; %1 is today&apos;s date, written as the user&apos;s locale writes it.</extracomment>
+        <translatorcomment>gcal: gnome-calendar 43.1, gnome-calendar.mo, &quot;Today&quot;; the colon as evo writes &quot;Categories: %s&quot; (evolution-common 3.46.4, evolution.mo)</translatorcomment>
+        <translation>امروز: %1</translation>
     </message>
     <message>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>evo: evolution-common 3.46.4, evolution.mo, &quot;Previous month&quot;</translatorcomment>
+        <translation>ماه پیش</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>evo: evolution-common 3.46.4, evolution.mo, &quot;Next month&quot;</translatorcomment>
+        <translation>ماه بعد</translation>
     </message>
 </context>
 <context>
     <name>obrin::TForm1</name>
     <message>
         <source>Year</source>
+        <translatorcomment>evo: evolution-common 3.46.4, evolution.mo, &quot;Year&quot;</translatorcomment>
         <translation>سال</translation>
     </message>
     <message>
         <source>One year back</source>
+        <translatorcomment>No source attests it: see left-in-english.txt</translatorcomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>One year on</source>
+        <translatorcomment>No source attests it: see left-in-english.txt</translatorcomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

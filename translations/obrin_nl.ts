@@ -5,26 +5,33 @@
     <name>obrin::MonthCalendar</name>
     <message>
         <source>Month</source>
+        <translatorcomment>evo: evolution-common 3.46.4, evolution.mo, &quot;Month&quot;</translatorcomment>
         <translation>Maand</translation>
     </message>
     <message>
         <source>Year</source>
+        <translatorcomment>evo: evolution-common 3.46.4, evolution.mo, &quot;Year&quot;</translatorcomment>
         <translation>Jaar</translation>
     </message>
     <message>
         <source>Go to today</source>
+        <translatorcomment>evo: evolution-common 3.46.4, evolution.mo, &quot;Go to Today&quot;</translatorcomment>
         <translation>Ga naar vandaag</translation>
     </message>
     <message>
-        <source>Today</source>
-        <translation>Vandaag</translation>
+        <source>Today: %1</source>
+        <extracomment>The line at a calendar&apos;s foot; %1 is today&apos;s date, written as the user&apos;s locale writes it.</extracomment>
+        <translatorcomment>gcal: gnome-calendar 43.1, gnome-calendar.mo, &quot;Today&quot;; the colon as evo writes &quot;Categories: %s&quot; (evolution-common 3.46.4, evolution.mo)</translatorcomment>
+        <translation>Vandaag: %1</translation>
     </message>
     <message>
         <source>Previous month</source>
+        <translatorcomment>tb.nav-button-prev-month: thunderbird-l10n-nl 1:153.9.0esr, calendar-widgets.ftl</translatorcomment>
         <translation>Vorige maand</translation>
     </message>
     <message>
         <source>Next month</source>
+        <translatorcomment>tb.nav-button-next-month: thunderbird-l10n-nl 1:153.9.0esr, calendar-widgets.ftl</translatorcomment>
         <translation>Volgende maand</translation>
     </message>
 </context>
@@ -32,14 +39,17 @@
     <name>obrin::TForm1</name>
     <message>
         <source>Year</source>
+        <translatorcomment>evo: evolution-common 3.46.4, evolution.mo, &quot;Year&quot;</translatorcomment>
         <translation>Jaar</translation>
     </message>
     <message>
         <source>One year back</source>
+        <translatorcomment>tb.nav-button-prev-year: thunderbird-l10n-nl 1:153.9.0esr, calendar-widgets.ftl</translatorcomment>
         <translation>Vorig jaar</translation>
     </message>
     <message>
         <source>One year on</source>
+        <translatorcomment>tb.nav-button-next-year: thunderbird-l10n-nl 1:153.9.0esr, calendar-widgets.ftl</translatorcomment>
         <translation>Volgend jaar</translation>
     </message>
 </context>

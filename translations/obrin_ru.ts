@@ -5,26 +5,33 @@
     <name>obrin::MonthCalendar</name>
     <message>
         <source>Month</source>
+        <translatorcomment>evo: evolution-common 3.46.4, evolution.mo, &quot;Month&quot;</translatorcomment>
         <translation>Месяц</translation>
     </message>
     <message>
         <source>Year</source>
+        <translatorcomment>evo: evolution-common 3.46.4, evolution.mo, &quot;Year&quot;</translatorcomment>
         <translation>Год</translation>
     </message>
     <message>
         <source>Go to today</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>evo: evolution-common 3.46.4, evolution.mo, &quot;Go to Today&quot;</translatorcomment>
+        <translation>Перейти к сегодняшнему дню</translation>
     </message>
     <message>
-        <source>Today</source>
-        <translation>Сегодня</translation>
+        <source>Today: %1</source>
+        <extracomment>The line at a calendar&apos;s foot; %1 is today&apos;s date, written as the user&apos;s locale writes it.</extracomment>
+        <translatorcomment>gcal: gnome-calendar 43.1, gnome-calendar.mo, &quot;Today&quot;; the colon as evo writes &quot;Categories: %s&quot; (evolution-common 3.46.4, evolution.mo)</translatorcomment>
+        <translation>Сегодня: %1</translation>
     </message>
     <message>
         <source>Previous month</source>
+        <translatorcomment>tb.nav-button-prev-month: thunderbird-l10n-ru 1:153.9.0esr, calendar-widgets.ftl</translatorcomment>
         <translation>Предыдущий месяц</translation>
     </message>
     <message>
         <source>Next month</source>
+        <translatorcomment>tb.nav-button-next-month: thunderbird-l10n-ru 1:153.9.0esr, calendar-widgets.ftl</translatorcomment>
         <translation>Следующий месяц</translation>
     </message>
 </context>
@@ -32,14 +39,17 @@
     <name>obrin::TForm1</name>
     <message>
         <source>Year</source>
+        <translatorcomment>evo: evolution-common 3.46.4, evolution.mo, &quot;Year&quot;</translatorcomment>
         <translation>Год</translation>
     </message>
     <message>
         <source>One year back</source>
+        <translatorcomment>tb.nav-button-prev-year: thunderbird-l10n-ru 1:153.9.0esr, calendar-widgets.ftl</translatorcomment>
         <translation>Предыдущий год</translation>
     </message>
     <message>
         <source>One year on</source>
+        <translatorcomment>tb.nav-button-next-year: thunderbird-l10n-ru 1:153.9.0esr, calendar-widgets.ftl</translatorcomment>
         <translation>Следующий год</translation>
     </message>
 </context>

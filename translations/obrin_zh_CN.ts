@@ -5,26 +5,33 @@
     <name>obrin::MonthCalendar</name>
     <message>
         <source>Month</source>
-        <translation>月份</translation>
+        <translatorcomment>evo: evolution-common 3.46.4, evolution.mo, &quot;Month&quot;</translatorcomment>
+        <translation>月</translation>
     </message>
     <message>
         <source>Year</source>
+        <translatorcomment>evo: evolution-common 3.46.4, evolution.mo, &quot;Year&quot;</translatorcomment>
         <translation>年</translation>
     </message>
     <message>
         <source>Go to today</source>
+        <translatorcomment>evo: evolution-common 3.46.4, evolution.mo, &quot;Go to Today&quot;</translatorcomment>
         <translation>转到今天</translation>
     </message>
     <message>
-        <source>Today</source>
-        <translation>今天</translation>
+        <source>Today: %1</source>
+        <extracomment>The line at a calendar&apos;s foot; %1 is today&apos;s date, written as the user&apos;s locale writes it.</extracomment>
+        <translatorcomment>gcal: gnome-calendar 43.1, gnome-calendar.mo, &quot;Today&quot;; the colon as evo writes &quot;Categories: %s&quot; (evolution-common 3.46.4, evolution.mo)</translatorcomment>
+        <translation>今天：%1</translation>
     </message>
     <message>
         <source>Previous month</source>
+        <translatorcomment>evo: evolution-common 3.46.4, evolution.mo, &quot;Previous month&quot;</translatorcomment>
         <translation>上个月</translation>
     </message>
     <message>
         <source>Next month</source>
+        <translatorcomment>evo: evolution-common 3.46.4, evolution.mo, &quot;Next month&quot;</translatorcomment>
         <translation>下个月</translation>
     </message>
 </context>
@@ -32,14 +39,17 @@
     <name>obrin::TForm1</name>
     <message>
         <source>Year</source>
+        <translatorcomment>evo: evolution-common 3.46.4, evolution.mo, &quot;Year&quot;</translatorcomment>
         <translation>年</translation>
     </message>
     <message>
         <source>One year back</source>
+        <translatorcomment>tb.nav-button-prev-year: thunderbird-l10n-zh-cn 1:153.9.0esr, calendar-widgets.ftl</translatorcomment>
         <translation>上一年</translation>
     </message>
     <message>
         <source>One year on</source>
+        <translatorcomment>tb.nav-button-next-year: thunderbird-l10n-zh-cn 1:153.9.0esr, calendar-widgets.ftl</translatorcomment>
         <translation>下一年</translation>
     </message>
 </context>

@@ -7,10 +7,12 @@
 #   - Home, Ctrl+Right and Ctrl+Left in the year box (Orca asks for the word at the caret)
 #     leave the program answering: Up then steps the year.
 #   - After that step Orca speaks the new year.
-#   orca_reads.sh OBRIN ATSPI_PROBE LANG
+#   - Given the words, in flat review (the keypad's current and next line) Orca reads the
+#     calendars' title arrows by their names, and the year box's name is the one given.
+#   orca_reads.sh OBRIN ATSPI_PROBE LANG [YEAR_BOX_NAME PREVIOUS_MONTH NEXT_MONTH]
 # Exit code 77 (skipped) only outside CI, when Orca is not installed.
 set -euo pipefail
-obrin=$1 probe=$2 lang=$3
+obrin=$1 probe=$2 lang=$3 year_name=${4:-} previous=${5:-} next_month=${6:-}
 
 if ! command -v orca >/dev/null; then
     if [[ -n "${CI:-}" ]]; then
@@ -138,6 +140,19 @@ next=$((year + 1))
 expect_year "$next" "after Up"
 
 wait_said "$next"
+# Flat review, as a user explores what the window shows: the current line (the year box's),
+# then the next, the calendars' titles, where the arrows are.
+t_review=$(now)
+if [[ -n "$previous" ]]; then
+    xdotool key KP_Up
+    sleep 1
+    xdotool key KP_Prior
+    for _ in $(seq 60); do
+        grep "SPEECH OUTPUT" "$log" 2>/dev/null | grep -qF "$next_month" && break
+        xdotool key shift
+        sleep 0.5
+    done
+fi
 # Orca ends on SIGTERM once it next runs; a key makes it run.
 kill -TERM "$orca"
 for _ in $(seq 120); do
@@ -151,7 +166,8 @@ orca=
 
 # Every utterance with its time: seconds<TAB>text.
 utterances=$work/said.txt
-sed -n "s/^\([0-9:.]*\) - SPEECH OUTPUT: '\(.*\)' *{.*}\$/\1\t\2/p" "$log" |
+# (What flat review says is logged with its voice settings in a list: '...'[{...}].)
+sed -n "s/^\([0-9:.]*\) - SPEECH OUTPUT: '\(.*\)' *\[\?{.*}\]\?\$/\1\t\2/p" "$log" |
     while IFS=$'\t' read -r at text; do printf '%s\t%s\n' "$(seconds "$at")" "$text"; done \
         >"$utterances"
 echo "--- what Orca said (seconds since midnight):"
@@ -165,4 +181,11 @@ whole "$year" <<<"$opening" || fail "at the window's opening Orca did not say $y
 grep -qF "$name" <<<"$opening" || fail "at the window's opening Orca did not say '$name'"
 whole "${year:0:3}" <<<"$opening" && fail "at the window's opening Orca said ${year:0:3}"
 said_between "$t_up" 999999 | whole "$next" || fail "after Up Orca did not say $next"
+if [[ -n "$year_name" ]]; then
+    [[ "$name" == "$year_name" ]] || fail "the year box is named '$name', not '$year_name'"
+    review=$(said_between "$t_review" 999999)
+    grep -qF "$previous" <<<"$review" || fail "in flat review Orca did not say '$previous'"
+    grep -qF "$next_month" <<<"$review" || fail "in flat review Orca did not say '$next_month'"
+    echo "Orca read the arrows as '$previous' and '$next_month'"
+fi
 echo "Orca said the year, the box's name, and the year after the step"

@@ -555,7 +555,14 @@ void MonthCalendarTest::everyTextFits_data() {
                            << "Heute: 15.12.2026";
     QTest::newRow("fr_FR") << "fr_FR"
                            << "décembre 2026"
-                           << "Aujourd'hui: 15/12/2026";
+                           << "Aujourd'hui\u00a0: 15/12/2026";
+    // Hangul, in the Korean face Korean desktops have, and a language Qt has no catalogue for.
+    QTest::newRow("ko_KR") << "ko_KR"
+                           << "2026년 12월"
+                           << "오늘: 2026. 12. 15.";
+    QTest::newRow("sv_SE") << "sv_SE"
+                           << "december 2026"
+                           << "I dag: 2026-12-15";
 }
 
 void MonthCalendarTest::everyTextFits() {

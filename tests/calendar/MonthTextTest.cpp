@@ -57,10 +57,22 @@ void MonthTextTest::todayLine_data() {
                            << "Today: 15/12/2026";
     QTest::newRow("de_DE") << "de_DE"
                            << "Heute: 15.12.2026";
+    // The punctuation each language writes between a label and its value, as Evolution's
+    // catalogues do: a no-break space before the French colon, the full-width Chinese one.
     QTest::newRow("fr_FR") << "fr_FR"
-                           << "Aujourd'hui: 15/12/2026";
+                           << "Aujourd'hui\u00a0: 15/12/2026";
     QTest::newRow("zh_CN") << "zh_CN"
-                           << "今天: 2026/12/15";
+                           << "今天：2026/12/15";
+    QTest::newRow("zh_TW") << "zh_TW"
+                           << "今天：2026/12/15";
+    QTest::newRow("ko_KR") << "ko_KR"
+                           << "오늘: 2026. 12. 15.";
+    QTest::newRow("ru_RU") << "ru_RU"
+                           << "Сегодня: 15.12.2026";
+    QTest::newRow("sv_SE") << "sv_SE"
+                           << "I dag: 2026-12-15";
+    QTest::newRow("pt_PT") << "pt_PT"
+                           << "Hoje: 15/12/2026";
     // No catalogue for the language: English.
     QTest::newRow("sw_KE") << "sw_KE"
                            << "Today: 15/12/2026";

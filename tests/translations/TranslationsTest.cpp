@@ -4,15 +4,24 @@
 // translated or listed in translations/left-in-english.txt, with the translation keeping the
 // source's placeholders; the error message stays out of every catalogue.
 //
-// onScreen: under Chinese, Japanese and German desktops, no English text of ours shows in the
-// window: its widgets' texts and accessible names (down the whole accessibility tree), the
-// calendars' today lines, the month menu, the year spin box and the "Go to today" menu. The
-// error message keeps its one text in every language.
+// attested: each translation's translator comment names a source that translations/SOURCES.md
+// lists, and no translation is the English text or holds its words; left-in-english.txt lists
+// only what the catalogue leaves untranslated.
+//
+// loader: the catalogue a desktop's locale picks (nb for no, pt for pt_PT and pt_AO, pt_BR for
+// Brazil), none when English comes first; fromEnvironment: the same from LANG and LANGUAGE as
+// the program reads them at start-up, with Qt's own texts in our catalogue's language or English.
+//
+// onScreen: under every language we ship, no English text of ours shows in the window: its
+// widgets' texts and accessible names (down the whole accessibility tree), the calendars' today
+// lines, the month menu, the year spin box and the "Go to today" menu. The error message keeps
+// its one text in every language.
 
 #include "app/MessageBoxAnswer.h"
 #include "year/FakePorts.h"
 
 #include "app/ErrorBox.h"
+#include "app/Translations.h"
 #include "calendar/MonthCalendar.h"
 #include "translations/OurTranslations.h"
 #include "window/Unit1.h"
@@ -45,6 +54,7 @@ struct Message {
     QString context;
     QString source;
     QString translation;
+    QString translatorComment;
     bool finished = false;
 };
 
@@ -66,9 +76,11 @@ QList<Message> readCatalogue(const QString &path) {
             if (xml.name() == u"name") {
                 context = xml.readElementText();
             } else if (xml.name() == u"message") {
-                message = Message{context, {}, {}, false};
+                message = Message{context, {}, {}, {}, false};
             } else if (xml.name() == u"source") {
                 message.source = xml.readElementText();
+            } else if (xml.name() == u"translatorcomment") {
+                message.translatorComment = xml.readElementText();
             } else if (xml.name() == u"translation") {
                 const QString type = xml.attributes().value(QStringLiteral("type")).toString();
                 gone = type == u"vanished" || type == u"obsolete";
@@ -112,6 +124,29 @@ bool leftInEnglish(const QHash<QString, QSet<QString>> &left, const QString &lan
                    const QString &source) {
     return left.value(language).contains(source) ||
            left.value(QStringLiteral("*")).contains(source);
+}
+
+// The names of the sources translations/SOURCES.md lists in its table's first column, as a
+// translator comment starts with them: "evo", "tb.nav-button-" (from `tb.nav-button-*`), ...
+QStringList sourceNames() {
+    QFile file(QStringLiteral(OBRIN_TRANSLATIONS_DIR "/SOURCES.md"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qWarning("cannot read SOURCES.md");
+        return {};
+    }
+    static const QRegularExpression name(QStringLiteral("`([^`]+)`"));
+    QStringList names;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine());
+        if (!line.startsWith(QStringLiteral("| `"))) {
+            continue;
+        }
+        const QString firstColumn = line.section(u'|', 1, 1);
+        for (const QRegularExpressionMatch &match : name.globalMatch(firstColumn)) {
+            names << match.captured(1).remove(u'*');
+        }
+    }
+    return names;
 }
 
 QStringList placeholders(const QString &text) {
@@ -212,6 +247,11 @@ class TranslationsTest : public QObject {
 private slots:
     void catalogues_data();
     void catalogues();
+    void attested_data();
+    void attested();
+    void loader_data();
+    void loader();
+    void fromEnvironment();
     void onScreen_data();
     void onScreen();
 };
@@ -219,7 +259,7 @@ private slots:
 void TranslationsTest::catalogues_data() {
     QTest::addColumn<QString>("language");
     const QStringList languages = QStringLiteral(OBRIN_LANGUAGES).split(u' ', Qt::SkipEmptyParts);
-    QVERIFY(languages.size() >= 27);
+    QVERIFY(languages.size() >= 38);
     for (const QString &language : languages) {
         QTest::newRow(qPrintable(language)) << language;
     }
@@ -251,15 +291,117 @@ void TranslationsTest::catalogues() {
                         missing.join(QStringLiteral(", "))));
 }
 
+void TranslationsTest::attested_data() {
+    catalogues_data();
+}
+
+void TranslationsTest::attested() {
+    QFETCH(QString, language);
+    const QList<Message> messages =
+        readCatalogue(QStringLiteral(OBRIN_TRANSLATIONS_DIR "/obrin_%1.ts").arg(language));
+    QVERIFY(!messages.isEmpty());
+    const QStringList sources = sourceNames();
+    QVERIFY(sources.size() >= 8);
+    const auto left = readLeftInEnglish();
+    QSet<QString> untranslated;
+    for (const Message &message : messages) {
+        if (!message.finished || message.translation.isEmpty()) {
+            untranslated.insert(message.source);
+            continue;
+        }
+        const QString what = message.context + QStringLiteral(": ") + message.source +
+                             QStringLiteral(" -> ") + message.translation;
+        // A translation that is still the English text, or holds its words, is English
+        // unnoticed.
+        for (const QString &word : wordsOf(message.source)) {
+            QVERIFY2(!message.translation.contains(word), qPrintable(what));
+        }
+        QVERIFY2(std::any_of(sources.begin(), sources.end(),
+                             [&message](const QString &source) {
+                                 return message.translatorComment.startsWith(source);
+                             }),
+                 qPrintable(what + QStringLiteral(": no source named in \"") +
+                            message.translatorComment + u'"'));
+    }
+    // Nothing is listed as English that the catalogue translates, or that it does not hold.
+    for (const QString &source : left.value(language)) {
+        QVERIFY2(untranslated.contains(source),
+                 qPrintable(source + QStringLiteral(" is listed but not left in English")));
+    }
+}
+
+void TranslationsTest::loader_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("catalogue"); // empty: none, English
+    QTest::newRow("nb_NO") << "nb_NO"
+                           << "nb";
+    QTest::newRow("no_NO") << "no_NO"
+                           << "nb";
+    QTest::newRow("nn_NO") << "nn_NO"
+                           << "nn";
+    QTest::newRow("pt_PT") << "pt_PT"
+                           << "pt";
+    QTest::newRow("pt_AO") << "pt_AO"
+                           << "pt";
+    QTest::newRow("pt_BR") << "pt_BR"
+                           << "pt_BR";
+    QTest::newRow("sv_FI") << "sv_FI"
+                           << "sv";
+    QTest::newRow("el_GR") << "el_GR"
+                           << "el";
+    QTest::newRow("zh_TW") << "zh_TW"
+                           << "zh_TW";
+    QTest::newRow("zh_CN") << "zh_CN"
+                           << "zh_CN";
+    QTest::newRow("sr_RS") << "sr_RS"
+                           << "";
+    QTest::newRow("en_GB") << "en_GB"
+                           << "";
+}
+
+void TranslationsTest::loader() {
+    QFETCH(QString, locale);
+    QFETCH(QString, catalogue);
+    const std::unique_ptr<QTranslator> ours = ourTranslator(QLocale(locale));
+    if (catalogue.isEmpty()) {
+        QVERIFY2(!ours, qPrintable(ours ? ours->filePath() : QString()));
+        return;
+    }
+    QVERIFY(ours);
+    QCOMPARE(ours->filePath(), QStringLiteral(":/i18n/obrin_%1.qm").arg(catalogue));
+}
+
+// Run by ctest with LANG and LANGUAGE set, and in OBRIN_EXPECT the catalogue the program must
+// pick from them and, after a space, Qt's "&Copy" as it must read then.
+void TranslationsTest::fromEnvironment() {
+    const QStringList expected =
+        QString::fromLocal8Bit(qgetenv("OBRIN_EXPECT")).split(u' ', Qt::KeepEmptyParts);
+    if (expected.size() != 2) {
+        QSKIP("run by ctest with OBRIN_EXPECT set");
+    }
+    const std::unique_ptr<QTranslator> ours = ourTranslator(QLocale::system());
+    QCOMPARE(ours ? ours->filePath() : QString(),
+             expected[0].isEmpty() ? QString()
+                                   : QStringLiteral(":/i18n/obrin_%1.qm").arg(expected[0]));
+    // As the program starts: ours, and Qt's in the same language or none.
+    loadTranslations(*QCoreApplication::instance());
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "&Copy"), expected[1]);
+}
+
 void TranslationsTest::onScreen_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("language"); // of the catalogue
-    QTest::newRow("zh_CN") << "zh_CN"
-                           << "zh_CN";
-    QTest::newRow("ja_JP") << "ja_JP"
-                           << "ja";
-    QTest::newRow("de_DE") << "de_DE"
-                           << "de";
+    // Each catalogue under its language's main locale (ar_EG right to left, pt_PT, nb_NO, ...),
+    // and Chinese and Japanese under the locales users have.
+    const QStringList languages = QStringLiteral(OBRIN_LANGUAGES).split(u' ', Qt::SkipEmptyParts);
+    QVERIFY(languages.size() >= 38);
+    for (const QString &language : languages) {
+        QString locale = QLocale(language).name();
+        if (locale != language && languages.contains(locale)) {
+            locale = language + u'_' + language.toUpper(); // pt: pt_PT, beside pt_BR
+        }
+        QTest::newRow(qPrintable(locale)) << locale << language;
+    }
 }
 
 void TranslationsTest::onScreen() {
@@ -269,6 +411,7 @@ void TranslationsTest::onScreen() {
     QLocale::setDefault(QLocale(locale));
     std::unique_ptr<QTranslator> ours = ourTranslator(QLocale());
     QVERIFY(ours);
+    QCOMPARE(ours->filePath(), QStringLiteral(":/i18n/obrin_%1.qm").arg(language));
     QCoreApplication::installTranslator(ours.get());
     const auto removeAfterwards = qScopeGuard([&ours] {
         QCoreApplication::removeTranslator(ours.get());
@@ -299,11 +442,17 @@ void TranslationsTest::onScreen() {
             }
         }
     }
-    // Written in our language, then, and not merely in none: the today line says today.
-    const QString today = QCoreApplication::translate("obrin::MonthCalendar", "Today");
-    QVERIFY(today != QStringLiteral("Today"));
-    QVERIFY(texts.contains(form.findChild<MonthCalendar *>()->todayText()));
-    QVERIFY(form.findChild<MonthCalendar *>()->todayText().startsWith(today));
+    // Written in our language, then, and not merely in none: the today line says today as the
+    // catalogue words it, the text before the date as written there.
+    const auto todayPattern = std::find_if(messages.begin(), messages.end(), [](const Message &m) {
+        return m.source == QStringLiteral("Today: %1");
+    });
+    QVERIFY(todayPattern != messages.end());
+    const QString todayText = form.findChild<MonthCalendar *>()->todayText();
+    QVERIFY(texts.contains(todayText));
+    const QString beforeDate = todayPattern->translation.section(QStringLiteral("%1"), 0, 0);
+    QVERIFY2(beforeDate.size() > 1 && todayText.startsWith(beforeDate),
+             qPrintable(todayText + QStringLiteral(" / ") + todayPattern->translation));
 
     // The error message keeps its one text.
     form.Edit1->setText(QStringLiteral("abc"));

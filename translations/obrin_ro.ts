@@ -1,0 +1,56 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ro_RO" sourcelanguage="en">
+<context>
+    <name>obrin::MonthCalendar</name>
+    <message>
+        <source>Month</source>
+        <translatorcomment>tb.date-spinner-month: thunderbird-l10n-ro 1:153.9.0esr, datetimepicker.ftl (the date picker&apos;s accessible names)</translatorcomment>
+        <translation>Lună</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translatorcomment>tb.date-spinner-year: thunderbird-l10n-ro 1:153.9.0esr, datetimepicker.ftl (the date picker&apos;s accessible names)</translatorcomment>
+        <translation>An</translation>
+    </message>
+    <message>
+        <source>Go to today</source>
+        <translatorcomment>tb.toolbar-go-to-today-label: thunderbird-l10n-ro 1:153.9.0esr, unifiedToolbarItems.ftl</translatorcomment>
+        <translation>Mergi la ziua de azi</translation>
+    </message>
+    <message>
+        <source>Today: %1</source>
+        <extracomment>The line at a calendar&apos;s foot; %1 is today&apos;s date, written as the user&apos;s locale writes it.</extracomment>
+        <translatorcomment>gcal: gnome-calendar 43.1, gnome-calendar.mo, &quot;Today&quot;; the colon as evo writes &quot;Categories: %s&quot; (evolution-common 3.46.4, evolution.mo)</translatorcomment>
+        <translation>Astăzi: %1</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translatorcomment>tb.date-picker-previous: thunderbird-l10n-ro 1:153.9.0esr, datetimepicker.ftl (the date picker&apos;s accessible names)</translatorcomment>
+        <translation>Luna anterioară</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translatorcomment>tb.date-picker-next: thunderbird-l10n-ro 1:153.9.0esr, datetimepicker.ftl (the date picker&apos;s accessible names)</translatorcomment>
+        <translation>Luna următoare</translation>
+    </message>
+</context>
+<context>
+    <name>obrin::TForm1</name>
+    <message>
+        <source>Year</source>
+        <translatorcomment>tb.date-spinner-year: thunderbird-l10n-ro 1:153.9.0esr, datetimepicker.ftl (the date picker&apos;s accessible names)</translatorcomment>
+        <translation>An</translation>
+    </message>
+    <message>
+        <source>One year back</source>
+        <translatorcomment>tb.nav-button-prev-year: thunderbird-l10n-ro 1:153.9.0esr, calendar-widgets.ftl</translatorcomment>
+        <translation>Anul anterior</translation>
+    </message>
+    <message>
+        <source>One year on</source>
+        <translatorcomment>tb.date-spinner-year-next: thunderbird-l10n-ro 1:153.9.0esr, datetimepicker.ftl (the date picker&apos;s accessible names)</translatorcomment>
+        <translation>Anul următor</translation>
+    </message>
+</context>
+</TS>
