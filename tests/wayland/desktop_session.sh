@@ -95,7 +95,9 @@ run_session() {
         printf '#!/bin/sh\nenv >"%s/kwin-env.tmp" && mv "%s/kwin-env.tmp" "%s/kwin-env"\nexec sleep infinity\n' \
             "$dir" "$dir" "$dir" >kwin-session.sh
         chmod 755 kwin-session.sh
-        KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 ./kwin_wayland --virtual --width 1280 --height 1024 \
+        # What KWin's scripts print goes to its debug log.
+        KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 \
+            QT_LOGGING_RULES='kwin_scripting.debug=true' ./kwin_wayland --virtual --width 1280 --height 1024 \
             --socket "$WAYLAND_DISPLAY" --no-lockscreen --xwayland \
             --exit-with-session "$dir/kwin-session.sh" >compositor.log 2>&1 &
         compositor=$!
@@ -218,6 +220,33 @@ run_session() {
         tab_to "text|Year"
     }
 
+    # KWin's view of the program's window: desktop file|client area|caption|frame. KWin
+    # decorates the window itself, so the client's surface is the client area.
+    kwin_window() {
+        local n id line=
+        cat >window.js <<EOF
+for (const w of workspace.clientList()) {
+    if (w.pid == $1)
+        print("obrin-window|" + w.desktopFileName + "|" + w.bufferGeometry.width + "x" +
+              w.bufferGeometry.height + "|" + w.caption + "|" + w.frameGeometry.width + "x" +
+              w.frameGeometry.height);
+}
+EOF
+        n=$(grep -c 'obrin-window|' compositor.log || true)
+        id=$(dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
+            org.kde.kwin.Scripting.loadScript string:"$dir/window.js" string:"obrin-window-$n" |
+            awk '/int32/ { print $2 }')
+        [[ -n "$id" ]] || fail "KWin did not load the script"
+        dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
+            org.kde.kwin.Scripting.start >/dev/null || fail "KWin did not run the script"
+        for _ in $(seq 50); do
+            line=$(grep 'obrin-window|' compositor.log | sed -n "$((n + 1))p")
+            [[ -n "$line" ]] && break
+            sleep 0.1
+        done
+        echo "${line#*obrin-window|}"
+    }
+
     # --- start-up ----------------------------------------------------------------------------
     for _ in $(seq 150); do
         [[ -n "$(year_box)" ]] && break
@@ -241,6 +270,20 @@ run_session() {
     frame=$(tree | awk -F'\t' '$1 == 1 { print $3 "|" $7; exit }')
     echo "window $frame (accessibility)"
     [[ "$frame" == "Obrin|1004x333" ]] || fail "window '$frame', expected Obrin of 1004x333"
+    if [[ $desktop == plasma ]]; then
+        # KWin's own view, through a script of the kind Plasma's tools load: the client area,
+        # and the desktop file it took the window's name and icon from (the Wayland app id).
+        # "obrin": the name of the desktop file the package installs (data/obrin.desktop).
+        # Its frame is KWin's: a title bar above the client area (Breeze's, as Plasma has).
+        local seen frame_height
+        seen=$(kwin_window "$app")
+        echo "KWin: $seen (desktop file, client area, caption, frame)"
+        [[ "${seen%|*}" == "obrin|1004x333|Obrin" ]] ||
+            fail "KWin sees '$seen', expected obrin|1004x333|Obrin"
+        frame_height=${seen##*|1004x}
+        [[ "$frame_height" =~ ^[0-9]+$ ]] && ((frame_height > 333)) ||
+            fail "KWin drew no title bar: frame ${seen##*|}"
+    fi
 
     # The year box has the focus with its text selected: typing replaces the year.
     expect_focus "text|Year" "at start"
