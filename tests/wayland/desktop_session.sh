@@ -7,11 +7,14 @@
 #
 # The window's state is read over the accessibility bus (atspi_probe), and every bell the
 # program sounds is counted as one "bell" stream of a PulseAudio server with a null sink.
+# A screenshot comes through the compositor's own service (mutter_screenshot through PipeWire,
+# kwin_screenshot).
 #
-#   desktop_session.sh gnome|plasma OBRIN ATSPI_PROBE KEYBOARD OUT_DIR
+#   desktop_session.sh gnome|plasma OBRIN ATSPI_PROBE KEYBOARD SCREENSHOT OUT_DIR
 #
 # Run as root, the session runs as the user obrin-test, made when missing, from a copy of what
-# it needs in a private folder. OUT_DIR receives, on a failure, the logs. Exit code 77
+# it needs in a private folder. OUT_DIR receives the screenshot (DESKTOP-screenshot.png) and,
+# on a failure, the logs. Exit code 77
 # (skipped) only outside CI, when the session cannot be had on this machine at all.
 set -euo pipefail
 
@@ -32,7 +35,7 @@ run_session() {
     cd "$dir"
     local obrin=$dir/obrin probe=$dir/atspi_probe
     # Global, for the clean-up when the shell exits.
-    app= compositor= pulse= KEYS_PID=
+    app= compositor= pulse= KEYS_PID= pipewire= wireplumber=
 
     fail() {
         echo "FAIL ($desktop): $*" >&2
@@ -45,7 +48,8 @@ run_session() {
             [[ -n "$pid" ]] && kill "$pid" 2>/dev/null || true
         done
     }
-    trap 'stop "${app:-}" "${KEYS_PID:-}" "${compositor:-}" "${pulse:-}"' EXIT
+    trap 'stop "${app:-}" "${KEYS_PID:-}" "${compositor:-}" "${wireplumber:-}" "${pipewire:-}" \
+        "${pulse:-}"' EXIT
 
     # Sound: PulseAudio with one null sink, logging every stream it creates with its properties.
     # No client starts a server of its own, so that once this one is stopped there is none.
@@ -68,6 +72,11 @@ run_session() {
     local ready=false
     if [[ $desktop == gnome ]]; then
         export XDG_CURRENT_DESKTOP=GNOME
+        # PipeWire and its session manager, for mutter's screen cast (the screenshot).
+        pipewire >pipewire.log 2>&1 &
+        pipewire=$!
+        wireplumber >wireplumber.log 2>&1 &
+        wireplumber=$!
         mutter --wayland --headless --virtual-monitor 1280x1024 \
             --wayland-display="$WAYLAND_DISPLAY" >compositor.log 2>&1 &
         compositor=$!
@@ -287,6 +296,13 @@ EOF
 
     # The year box has the focus with its text selected: typing replaces the year.
     expect_focus "text|Year" "at start"
+
+    # What the desktop's user sees now. Not a check: a picture for people to look at.
+    if "$dir/screenshot" shot.png 2>screenshot.err; then
+        echo "screenshot taken"
+    else
+        echo "no screenshot: $(cat screenshot.err)"
+    fi
     tap 2 0 0 4
     expect_year 2004 2004 "typing 2004"
     echo "the year box had the focus; typed 2004 over the year"
@@ -403,7 +419,8 @@ desktop=$1
 obrin=$2
 probe=$3
 keyboard=$4
-out=$5
+screenshot=$5
+out=$6
 
 skip_or_fail() {
     if [[ -n "${CI:-}" ]]; then
@@ -415,7 +432,7 @@ skip_or_fail() {
 }
 
 case $desktop in
-gnome) tools=(mutter) ;;
+gnome) tools=(mutter pipewire wireplumber gst-launch-1.0) ;;
 plasma) tools=(kwin_wayland) ;;
 *)
     echo "desktop_session.sh: no desktop '$desktop' (gnome, plasma)" >&2
@@ -430,6 +447,7 @@ done
 dir=$(mktemp -d "/tmp/obrin-$desktop.XXXXXX")
 finish() {
     local status=$?
+    [[ -f "$dir/shot.png" ]] && cp "$dir/shot.png" "$out/$desktop-screenshot.png"
     if ((status != 0)); then
         for log in compositor.log keyboard.err pulse.log obrin.err tree.txt; do
             [[ -f "$dir/$log" ]] && cp "$dir/$log" "$out/$desktop-$log"
@@ -446,8 +464,15 @@ chmod 755 "$dir"
 install -m 755 "$obrin" "$dir/obrin"
 install -m 755 "$probe" "$dir/atspi_probe"
 install -m 755 "$keyboard" "$dir/keyboard"
+install -m 755 "$screenshot" "$dir/screenshot"
 install -m 755 "$0" "$dir/desktop_session.sh"
 mkdir -m 700 "$dir/run" "$dir/home"
+# The desktop file and icon, where the package puts them for everyone (here in the session's
+# own data folder): the desktop takes the window's name and icon from them.
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+install -D -m 644 "$source_dir/data/obrin.desktop" "$dir/home/.local/share/applications/obrin.desktop"
+install -D -m 644 "$source_dir/data/obrin.svg" \
+    "$dir/home/.local/share/icons/hicolor/scalable/apps/obrin.svg"
 
 session_env=(PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 HOME="$dir/home"
     XDG_RUNTIME_DIR="$dir/run" XDG_CONFIG_HOME="$dir/home/.config")
