@@ -148,8 +148,10 @@ run_session() {
         sleep "$2"
         keys up "${code[$1]}"
     }
-    # mutter loses the first key after its input session starts: one that does nothing goes
-    # first, before any window is there to take it.
+    # mutter loses the keys sent in the first moments of its input session (without this, the
+    # "20" of the first "2004" went missing): one that does nothing goes first, while the
+    # program is still to start, and its window, which the typing waits for, comes seconds
+    # later. mutter shows no sign of its own when its keyboard is ready.
     tap shift
 
     # --- the program, as the session starts it: no choice of Qt platform --------------------
@@ -481,9 +483,14 @@ session_env=(PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 HOME="$dir/home"
 [[ -n "${ASAN_OPTIONS:-}" ]] && session_env+=("ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0")
 [[ -n "${UBSAN_OPTIONS:-}" ]] && session_env+=("UBSAN_OPTIONS=$UBSAN_OPTIONS")
 if [[ $(id -u) -eq 0 ]]; then
-    if ! id "$test_user" >/dev/null 2>&1; then
-        useradd -m "$test_user" 2>/dev/null || skip_or_fail "could not make the user $test_user"
-    fi
+    # The other session tests may be making the same user at this moment: useradd then finds
+    # the user database locked, or the user made.
+    for _ in $(seq 20); do
+        id "$test_user" >/dev/null 2>&1 && break
+        useradd -m "$test_user" 2>/dev/null && break
+        sleep 0.5
+    done
+    id "$test_user" >/dev/null 2>&1 || skip_or_fail "could not make the user $test_user"
     chown -R "$test_user:" "$dir"
     as_user=(runuser -u "$test_user" --)
 else
