@@ -75,6 +75,10 @@ run_session() {
         # PipeWire and its session manager, for mutter's screen cast (the screenshot).
         pipewire >pipewire.log 2>&1 &
         pipewire=$!
+        for _ in $(seq 100); do
+            [[ -S "$XDG_RUNTIME_DIR/pipewire-0" ]] && break
+            sleep 0.1
+        done
         wireplumber >wireplumber.log 2>&1 &
         wireplumber=$!
         mutter --wayland --headless --virtual-monitor 1280x1024 \
@@ -101,14 +105,18 @@ run_session() {
         # refuses to grant; a plain copy has none and runs. KWin hands its session's programs
         # the Xwayland display: the one it starts writes it out.
         install -m 755 /usr/bin/kwin_wayland kwin_wayland
-        printf '#!/bin/sh\nenv >"%s/kwin-env.tmp" && mv "%s/kwin-env.tmp" "%s/kwin-env"\nexec sleep infinity\n' \
-            "$dir" "$dir" "$dir" >kwin-session.sh
+        cat >kwin-session.sh <<EOF
+#!/bin/sh
+env >"$dir/env.tmp" && mv "$dir/env.tmp" "$dir/kwin-env"
+exec sleep infinity
+EOF
         chmod 755 kwin-session.sh
         # What KWin's scripts print goes to its debug log.
         KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 \
-            QT_LOGGING_RULES='kwin_scripting.debug=true' ./kwin_wayland --virtual --width 1280 --height 1024 \
-            --socket "$WAYLAND_DISPLAY" --no-lockscreen --xwayland \
-            --exit-with-session "$dir/kwin-session.sh" >compositor.log 2>&1 &
+            QT_LOGGING_RULES='kwin_scripting.debug=true' \
+            ./kwin_wayland --virtual --width 1280 --height 1024 --socket "$WAYLAND_DISPLAY" \
+            --no-lockscreen --xwayland --exit-with-session "$dir/kwin-session.sh" \
+            >compositor.log 2>&1 &
         compositor=$!
         for _ in $(seq 150); do
             kill -0 "$compositor" 2>/dev/null || fail "KWin ended: $(tail -n 5 compositor.log)"
@@ -443,7 +451,8 @@ plasma) tools=(kwin_wayland) ;;
 esac
 tools+=(pulseaudio pactl dbus-run-session dbus-send)
 for tool in "${tools[@]}"; do
-    command -v "$tool" >/dev/null || skip_or_fail "$tool is missing (scripts/install-deps brings it)"
+    command -v "$tool" >/dev/null ||
+        skip_or_fail "$tool is missing (scripts/install-deps brings it)"
 done
 
 dir=$(mktemp -d "/tmp/obrin-$desktop.XXXXXX")
@@ -472,7 +481,8 @@ mkdir -m 700 "$dir/run" "$dir/home"
 # The desktop file and icon, where the package puts them for everyone (here in the session's
 # own data folder): the desktop takes the window's name and icon from them.
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
-install -D -m 644 "$source_dir/data/obrin.desktop" "$dir/home/.local/share/applications/obrin.desktop"
+install -D -m 644 "$source_dir/data/obrin.desktop" \
+    "$dir/home/.local/share/applications/obrin.desktop"
 install -D -m 644 "$source_dir/data/obrin.svg" \
     "$dir/home/.local/share/icons/hicolor/scalable/apps/obrin.svg"
 
