@@ -340,7 +340,8 @@ EOF
 
     # --- held keys ---------------------------------------------------------------------------
     # A held digit types itself again and again (2, 22, ... 22222, which shows as 9999): this
-    # session repeats held keys.
+    # session repeats held keys. The repeat is the compositor's default, as the session's home
+    # is new and holds no setting of it.
     chord ctrl a
     hold 2 1.5
     expect_year 9999 9999 "2 held for 1.5 s"
