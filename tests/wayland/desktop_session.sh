@@ -459,10 +459,10 @@ done
 dir=$(mktemp -d "/tmp/obrin-$desktop.XXXXXX")
 finish() {
     local status=$?
-    [[ -f "$dir/shot.png" ]] && cp "$dir/shot.png" "$out/$desktop-screenshot.png"
+    [[ -f "$dir/shot.png" ]] && cp "$dir/shot.png" "$out/$desktop-screenshot.png" || true
     if ((status != 0)); then
         for log in compositor.log keyboard.err pulse.log obrin.err tree.txt; do
-            [[ -f "$dir/$log" ]] && cp "$dir/$log" "$out/$desktop-$log"
+            [[ -f "$dir/$log" ]] && cp "$dir/$log" "$out/$desktop-$log" || true
         done
         echo "logs kept in $out/$desktop-*" >&2
     fi
