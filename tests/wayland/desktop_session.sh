@@ -1,0 +1,511 @@
+#!/usr/bin/env bash
+# The real program on the two desktops most Linux users run, each as a headless session of its
+# own compositor with Xwayland beside it, as a desktop session has:
+#
+#   gnome    mutter; keys through mutter's remote desktop service (mutter_keyboard)
+#   plasma   KWin; keys through KWin's fake input protocol (kwin_keyboard)
+#
+# The window's state is read over the accessibility bus (atspi_probe), and every bell the
+# program sounds is counted as one "bell" stream of a PulseAudio server with a null sink.
+# A screenshot comes through the compositor's own service (mutter_screenshot through PipeWire,
+# kwin_screenshot).
+#
+#   desktop_session.sh gnome|plasma OBRIN ATSPI_PROBE KEYBOARD SCREENSHOT OUT_DIR
+#
+# Run as root, the session runs as the user obrin-test, made when missing, from a copy of what
+# it needs in a private folder. OUT_DIR receives the screenshot (DESKTOP-screenshot.png) and,
+# on a failure, the logs. Exit code 77
+# (skipped) only outside CI, when the session cannot be had on this machine at all.
+set -euo pipefail
+
+test_user=obrin-test
+
+# Linux evdev key codes, as both compositors take them.
+declare -A code=(
+    [1]=2 [2]=3 [3]=4 [4]=5 [5]=6 [6]=7 [7]=8 [8]=9 [9]=10 [0]=11
+    [tab]=15 [q]=16 [r]=19 [y]=21 [u]=22 [enter]=28 [ctrl]=29 [a]=30 [d]=32 [shift]=42
+    [x]=45 [alt]=56 [space]=57 [f4]=62 [up]=103 [end]=107 [down]=108
+)
+
+# ---------------------------------------------------------------------------------------------
+# The session itself, run as an unprivileged user inside its own D-Bus session.
+# ---------------------------------------------------------------------------------------------
+run_session() {
+    local desktop=$1 dir=$2
+    cd "$dir"
+    local obrin=$dir/obrin probe=$dir/atspi_probe
+    # Global, for the clean-up when the shell exits.
+    app= compositor= pulse= KEYS_PID= pipewire= wireplumber=
+
+    fail() {
+        echo "FAIL ($desktop): $*" >&2
+        [[ -n "$app" ]] && "$probe" "$app" tree >tree.txt 2>&1
+        exit 1
+    }
+    stop() {
+        local pid
+        for pid in "$@"; do
+            [[ -n "$pid" ]] && kill "$pid" 2>/dev/null || true
+        done
+    }
+    trap 'stop "${app:-}" "${KEYS_PID:-}" "${compositor:-}" "${wireplumber:-}" "${pipewire:-}" \
+        "${pulse:-}"' EXIT
+
+    # Sound: PulseAudio with one null sink, logging every stream it creates with its properties.
+    # No client starts a server of its own, so that once this one is stopped there is none.
+    printf 'autospawn = no\n' >pulse-client.conf
+    export PULSE_CLIENTCONFIG=$dir/pulse-client.conf
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit --use-pid-file=no \
+        --log-target=file:"$dir/pulse.log" --log-level=info \
+        -L module-native-protocol-unix -L "module-null-sink sink_name=null" \
+        >/dev/null 2>&1 &
+    pulse=$!
+    for _ in $(seq 100); do
+        pactl info >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    pactl info >/dev/null 2>&1 || fail "PulseAudio did not start"
+
+    # --- the compositor, and the environment a session of it gives its programs ------------
+    export WAYLAND_DISPLAY=obrin-wayland XDG_SESSION_TYPE=wayland
+    unset DISPLAY XAUTHORITY
+    local ready=false
+    if [[ $desktop == gnome ]]; then
+        export XDG_CURRENT_DESKTOP=GNOME
+        # PipeWire and its session manager, for mutter's screen cast (the screenshot).
+        pipewire >pipewire.log 2>&1 &
+        pipewire=$!
+        for _ in $(seq 100); do
+            [[ -S "$XDG_RUNTIME_DIR/pipewire-0" ]] && break
+            sleep 0.1
+        done
+        wireplumber >wireplumber.log 2>&1 &
+        wireplumber=$!
+        mutter --wayland --headless --virtual-monitor 1280x1024 \
+            --wayland-display="$WAYLAND_DISPLAY" >compositor.log 2>&1 &
+        compositor=$!
+        # Ready once its remote desktop service is on the bus and Xwayland has a display.
+        for _ in $(seq 150); do
+            kill -0 "$compositor" 2>/dev/null || fail "mutter ended: $(tail -n 5 compositor.log)"
+            if dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+                org.freedesktop.DBus.NameHasOwner string:org.gnome.Mutter.RemoteDesktop \
+                2>/dev/null | grep -q 'boolean true' &&
+                grep -q 'Using public X11 display' compositor.log; then
+                ready=true
+                break
+            fi
+            sleep 0.1
+        done
+        $ready || fail "mutter did not start: $(tail -n 5 compositor.log)"
+        DISPLAY=$(sed -n 's/.*Using public X11 display \(:[0-9]*\),.*/\1/p' compositor.log)
+        XAUTHORITY=$(compgen -G "$XDG_RUNTIME_DIR/.mutter-Xwaylandauth.*" | head -n 1)
+    else
+        export XDG_CURRENT_DESKTOP=KDE KDE_FULL_SESSION=true KDE_SESSION_VERSION=5
+        # Debian's kwin_wayland carries a file capability (cap_sys_resource) that a container
+        # refuses to grant; a plain copy has none and runs. KWin hands its session's programs
+        # the Xwayland display: the one it starts writes it out.
+        install -m 755 /usr/bin/kwin_wayland kwin_wayland
+        cat >kwin-session.sh <<EOF
+#!/bin/sh
+env >"$dir/env.tmp" && mv "$dir/env.tmp" "$dir/kwin-env"
+exec sleep infinity
+EOF
+        chmod 755 kwin-session.sh
+        # What KWin's scripts print goes to its debug log.
+        KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 \
+            QT_LOGGING_RULES='kwin_scripting.debug=true' \
+            ./kwin_wayland --virtual --width 1280 --height 1024 --socket "$WAYLAND_DISPLAY" \
+            --no-lockscreen --xwayland --exit-with-session "$dir/kwin-session.sh" \
+            >compositor.log 2>&1 &
+        compositor=$!
+        for _ in $(seq 150); do
+            kill -0 "$compositor" 2>/dev/null || fail "KWin ended: $(tail -n 5 compositor.log)"
+            [[ -s kwin-env ]] && ready=true && break
+            sleep 0.1
+        done
+        $ready || fail "KWin did not start: $(tail -n 5 compositor.log)"
+        DISPLAY=$(sed -n 's/^DISPLAY=//p' kwin-env)
+        XAUTHORITY=$(sed -n 's/^XAUTHORITY=//p' kwin-env)
+    fi
+    [[ -n "$DISPLAY" ]] || fail "the session has no Xwayland display"
+    export DISPLAY XAUTHORITY
+
+    # --- the keyboard: one sender holds the compositor's input session for the whole test ---
+    coproc KEYS { "$dir/keyboard" 2>keyboard.err; }
+    keys() {
+        local reply=
+        echo "$*" >&"${KEYS[1]}"
+        read -r -t 20 reply <&"${KEYS[0]}" || true
+        [[ "$reply" == ok ]] || fail "the key sender did not take '$*': $(cat keyboard.err)"
+    }
+    # Taps the keys named, one after the other ("2 0 0 4", "end").
+    tap() {
+        local key codes=()
+        for key in "$@"; do codes+=("${code[$key]}"); done
+        keys tap "${codes[@]}"
+    }
+    # Taps $2 with the modifier $1 held.
+    chord() {
+        keys down "${code[$1]}"
+        keys tap "${code[$2]}"
+        keys up "${code[$1]}"
+    }
+    # Holds $1 down for $2 seconds: the time a person holds a key, not a wait for anything.
+    hold() {
+        keys down "${code[$1]}"
+        sleep "$2"
+        keys up "${code[$1]}"
+    }
+    # mutter loses the keys sent in the first moments of its input session (without this, the
+    # "20" of the first "2004" went missing): one that does nothing goes first, while the
+    # program is still to start, and its window, which the typing waits for, comes seconds
+    # later. mutter shows no sign of its own when its keyboard is ready.
+    tap shift
+
+    # --- the program, as the session starts it: no choice of Qt platform --------------------
+    # The year on both sides of the program's reading of the clock, in case a New Year comes
+    # between them.
+    local year_before year_after
+    year_before=$(date +%Y)
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$obrin" >obrin.out 2>obrin.err &
+    app=$!
+
+    # --- helpers -----------------------------------------------------------------------------
+    tree() { "$probe" "$app" tree 2>/dev/null; }
+    # The year box: the one editable text of the main window.
+    year_box() { tree | awk -F'\t' '$1 == 2 && $2 == "text" { print $5; exit }'; }
+    # The twelve calendars' descriptions (their selected day), in month order.
+    calendar_days() { tree | awk -F'\t' '$1 == 3 && $4 ~ /^[A-Za-z]+day, / { print $4 }'; }
+    # The role and name of the object of the main window that has the focus.
+    focused() { tree | awk -F'\t' '$1 >= 2 && $6 ~ /focused/ { print $2 "|" $3; exit }'; }
+    windows() { tree | awk -F'\t' '$1 == 1 { n++ } END { print n + 0 }'; }
+    bells() { grep -c 'sink-input.c: *event.id = "bell"$' pulse.log || true; }
+    months=(January February March April May June July August September October November
+        December)
+
+    # Waits until the year box holds $1 and the twelve calendars show the 1st of their months
+    # of the year $2 (default: $1). The bound only stops a stall; ctest's time-out is the last.
+    expect_year() {
+        local text=$1 year=${2:-$1} label=$3 got days want m
+        want=$(for m in "${months[@]}"; do printf '%s\n' "1 $m $year"; done)
+        for _ in $(seq 100); do
+            got=$(year_box)
+            days=$(calendar_days | sed 's/^[A-Za-z]*day, //')
+            [[ "$got" == "$text" && "$days" == "$want" ]] && return 0
+            sleep 0.2
+        done
+        fail "$label: the year box holds '$got' and the calendars show: $(echo $days)"
+    }
+    # Waits until the server has made $1 bell streams in all, and fails on any more.
+    expect_bells() {
+        local n
+        for _ in $(seq 100); do
+            n=$(bells)
+            ((n > $1)) && fail "$2: $n bells, expected $1"
+            ((n == $1)) && return 0
+            sleep 0.2
+        done
+        fail "$2: $n bells, expected $1"
+    }
+    # Waits until the object "$1" (role|name) has the focus.
+    expect_focus() {
+        local now=
+        for _ in $(seq 100); do
+            now=$(focused)
+            [[ "$now" == "$1" ]] && return 0
+            sleep 0.2
+        done
+        fail "$2: the focus is on '$now', expected '$1'"
+    }
+    # Moves the focus with Tab, as a keyboard user does, until "$1" (role|name) has it.
+    tab_to() {
+        local before now
+        for _ in $(seq 8); do
+            before=$(focused)
+            [[ "$before" == "$1" ]] && return 0
+            tap tab
+            for _ in $(seq 50); do
+                now=$(focused)
+                [[ -n "$now" && "$now" != "$before" ]] && break
+                sleep 0.1
+            done
+        done
+        [[ "$(focused)" == "$1" ]] || fail "Tab never reached '$1'"
+    }
+    # Presses the push button "$1" from the keyboard and brings the focus back to the year box.
+    press() {
+        tab_to "push button|$1"
+        tap space
+        tab_to "text|Year"
+    }
+
+    # KWin's view of the program's window: desktop file|client area|caption|frame. KWin
+    # decorates the window itself, so the client's surface is the client area.
+    kwin_window() {
+        local n id line=
+        cat >window.js <<EOF
+for (const w of workspace.clientList()) {
+    if (w.pid == $1)
+        print("obrin-window|" + w.desktopFileName + "|" + w.bufferGeometry.width + "x" +
+              w.bufferGeometry.height + "|" + w.caption + "|" + w.frameGeometry.width + "x" +
+              w.frameGeometry.height);
+}
+EOF
+        n=$(grep -c 'obrin-window|' compositor.log || true)
+        id=$(dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
+            org.kde.kwin.Scripting.loadScript string:"$dir/window.js" string:"obrin-window-$n" |
+            awk '/int32/ { print $2 }')
+        [[ -n "$id" ]] || fail "KWin did not load the script"
+        dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
+            org.kde.kwin.Scripting.start >/dev/null || fail "KWin did not run the script"
+        for _ in $(seq 50); do
+            line=$(grep 'obrin-window|' compositor.log | sed -n "$((n + 1))p")
+            [[ -n "$line" ]] && break
+            sleep 0.1
+        done
+        echo "${line#*obrin-window|}"
+    }
+
+    # --- start-up ----------------------------------------------------------------------------
+    for _ in $(seq 150); do
+        [[ -n "$(year_box)" ]] && break
+        kill -0 "$app" 2>/dev/null || fail "the program ended: $(cat obrin.err)"
+        sleep 0.2
+    done
+    year_after=$(date +%Y)
+    local today=$year_after
+    [[ "$year_before" != "$year_after" && "$(year_box)" == "$year_before" ]] && today=$year_before
+    expect_year "$today" "$today" "at start"
+    echo "opened on $today with January to December of $today"
+
+    # A Wayland client of the compositor, though the session offers Xwayland too.
+    grep -q libQt6WaylandClient /proc/"$app"/maps ||
+        fail "the program is not on Qt's Wayland platform (Xwayland at $DISPLAY): $(cat obrin.err)"
+    grep -q libQt6XcbQpa /proc/"$app"/maps && fail "the program loaded Qt's X11 platform"
+    echo "a Wayland client of the compositor, not of Xwayland at $DISPLAY"
+
+    # --- the window ------------------------------------------------------------------------
+    local frame
+    frame=$(tree | awk -F'\t' '$1 == 1 { print $3 "|" $7; exit }')
+    echo "window $frame (accessibility)"
+    [[ "$frame" == "Obrin|1004x333" ]] || fail "window '$frame', expected Obrin of 1004x333"
+    if [[ $desktop == plasma ]]; then
+        # KWin's own view, through a script of the kind Plasma's tools load: the client area,
+        # and the desktop file it took the window's name and icon from (the Wayland app id).
+        # "obrin": the name of the desktop file the package installs (data/obrin.desktop).
+        # Its frame is KWin's: a title bar above the client area (Breeze's, as Plasma has).
+        local seen frame_height
+        seen=$(kwin_window "$app")
+        echo "KWin: $seen (desktop file, client area, caption, frame)"
+        [[ "${seen%|*}" == "obrin|1004x333|Obrin" ]] ||
+            fail "KWin sees '$seen', expected obrin|1004x333|Obrin"
+        frame_height=${seen##*|1004x}
+        [[ "$frame_height" =~ ^[0-9]+$ ]] && ((frame_height > 333)) ||
+            fail "KWin drew no title bar: frame ${seen##*|}"
+    fi
+
+    # The year box has the focus with its text selected: typing replaces the year.
+    expect_focus "text|Year" "at start"
+
+    # What the desktop's user sees now. Not a check: a picture for people to look at.
+    if "$dir/screenshot" shot.png 2>screenshot.err; then
+        echo "screenshot taken"
+    else
+        echo "no screenshot: $(cat screenshot.err)"
+    fi
+    tap 2 0 0 4
+    expect_year 2004 2004 "typing 2004"
+    echo "the year box had the focus; typed 2004 over the year"
+
+    # --- the buttons, pressed from the keyboard ---------------------------------------------
+    press "+"
+    expect_year 2005 2005 "after +"
+    press "-"
+    expect_year 2004 2004 "after -"
+    echo "+ and - step the year"
+
+    # --- the four keys, alone and with a modifier --------------------------------------------
+    local -a steps=(
+        "up|2005" "u|2006" "down|2005" "d|2004"
+        "shift up|2005" "ctrl down|2004" "alt u|2005" "shift d|2004"
+    )
+    local step keys_of
+    for step in "${steps[@]}"; do
+        keys_of=${step%|*}
+        # shellcheck disable=SC2086
+        if [[ $keys_of == *" "* ]]; then chord $keys_of; else tap $keys_of; fi
+        expect_year "${step#*|}" "${step#*|}" "$keys_of"
+    done
+    echo "Up, U, Down and D step the year, with Shift, Ctrl or Alt as well"
+
+    # --- held keys ---------------------------------------------------------------------------
+    # A held digit types itself again and again (2, 22, ... 22222, which shows as 9999): this
+    # session repeats held keys. The repeat is the compositor's default, as the session's home
+    # is new and holds no setting of it.
+    chord ctrl a
+    hold 2 1.5
+    expect_year 9999 9999 "2 held for 1.5 s"
+    echo "a held 2 was typed over and over, to 9999"
+    chord ctrl a
+    tap 2 0 0 4
+    expect_year 2004 2004 "typing 2004 again"
+    # So a held Up is repeated too, and steps once, when it is let go.
+    hold up 1.5
+    expect_year 2005 2005 "Up held for 1.5 s"
+    tap down
+    expect_year 2004 2004 "Down after the held Up"
+    echo "a held Up stepped once"
+
+    # --- the 9999 limit ----------------------------------------------------------------------
+    tap end 5
+    expect_year 9999 9999 "a fifth digit"
+    echo "20045 became 9999"
+    expect_bells 0 "before anything was wrong"
+
+    # --- the bell: one per text that is no number --------------------------------------------
+    chord ctrl a
+    tap x
+    expect_year x 9999 "typing x"
+    expect_bells 1 "after typing x"
+    tap y
+    expect_year xy 9999 "typing y"
+    expect_bells 2 "after typing y"
+    grep -q -m 1 'application.name = "Obrin"' pulse.log || fail "the bell streams do not name Obrin"
+    echo "each text that is no number rang the bell once: 2 bell streams"
+
+    # --- the error box ---------------------------------------------------------------------
+    tap down
+    local n=
+    for _ in $(seq 100); do
+        n=$(windows)
+        ((n >= 2)) && break
+        sleep 0.2
+    done
+    local dialog
+    dialog=$(tree | awk -F'\t' '$1 == 1 { n++ } n >= 2 { print }')
+    [[ -n "$dialog" ]] || fail "no error box after Down on 'xy'"
+    printf '%s\n' "$dialog" | awk -F'\t' '$1 == 1 && $3 == "Obrin" { ok = 1 } END { exit !ok }' ||
+        fail "the error box is not captioned Obrin"
+    printf '%s\n' "$dialog" | grep -qF "'xy' は整数ではありません." ||
+        fail "the error box does not say \"'xy' は整数ではありません.\""
+    # Its OK button has the focus: Enter closes it.
+    tap enter
+    for _ in $(seq 100); do
+        n=$(windows)
+        ((n == 1)) && break
+        sleep 0.2
+    done
+    ((n == 1)) || fail "the error box is still open after Enter"
+    expect_year xy 9999 "after the error box"
+    expect_focus "text|Year" "after the error box"
+    chord ctrl a
+    tap 2 0 0 4
+    expect_year 2004 2004 "typing 2004 after the error box"
+    expect_bells 2 "after the error box"
+    echo "the error box showed its caption and text; Enter closed it and the program went on"
+
+    # --- closing the window as its user does: Alt+F4 -----------------------------------------
+    chord alt f4
+    for _ in $(seq 100); do
+        kill -0 "$app" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$app" 2>/dev/null && fail "the program still runs after Alt+F4"
+    local status=0
+    wait "$app" || status=$?
+    app=
+    ((status == 0)) || fail "exit code $status after Alt+F4"
+    echo "Alt+F4 closed it with exit code 0"
+}
+
+# ---------------------------------------------------------------------------------------------
+# The entry: find or make the user, copy what the session needs, run it, keep its results.
+# ---------------------------------------------------------------------------------------------
+if [[ "${1:-}" == --session ]]; then
+    run_session "$2" "$3"
+    exit
+fi
+
+desktop=$1
+obrin=$2
+probe=$3
+keyboard=$4
+screenshot=$5
+out=$6
+
+skip_or_fail() {
+    if [[ -n "${CI:-}" ]]; then
+        echo "FAIL: $*" >&2
+        exit 1
+    fi
+    echo "SKIP: $*" >&2
+    exit 77
+}
+
+case $desktop in
+gnome) tools=(mutter pipewire wireplumber gst-launch-1.0) ;;
+plasma) tools=(kwin_wayland) ;;
+*)
+    echo "desktop_session.sh: no desktop '$desktop' (gnome, plasma)" >&2
+    exit 2
+    ;;
+esac
+tools+=(pulseaudio pactl dbus-run-session dbus-send)
+for tool in "${tools[@]}"; do
+    command -v "$tool" >/dev/null ||
+        skip_or_fail "$tool is missing (scripts/install-deps brings it)"
+done
+
+dir=$(mktemp -d "/tmp/obrin-$desktop.XXXXXX")
+finish() {
+    local status=$?
+    [[ -f "$dir/shot.png" ]] && cp "$dir/shot.png" "$out/$desktop-screenshot.png" || true
+    if ((status != 0)); then
+        for log in compositor.log keyboard.err pulse.log obrin.err tree.txt; do
+            [[ -f "$dir/$log" ]] && cp "$dir/$log" "$out/$desktop-$log" || true
+        done
+        echo "logs kept in $out/$desktop-*" >&2
+    fi
+    rm -rf "$dir"
+    exit "$status"
+}
+trap finish EXIT
+
+# The build may sit where another user cannot reach it: the session gets its own copy.
+chmod 755 "$dir"
+install -m 755 "$obrin" "$dir/obrin"
+install -m 755 "$probe" "$dir/atspi_probe"
+install -m 755 "$keyboard" "$dir/keyboard"
+install -m 755 "$screenshot" "$dir/screenshot"
+install -m 755 "$0" "$dir/desktop_session.sh"
+mkdir -m 700 "$dir/run" "$dir/home"
+# The desktop file and icon, where the package puts them for everyone (here in the session's
+# own data folder): the desktop takes the window's name and icon from them.
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+install -D -m 644 "$source_dir/data/obrin.desktop" \
+    "$dir/home/.local/share/applications/obrin.desktop"
+install -D -m 644 "$source_dir/data/obrin.svg" \
+    "$dir/home/.local/share/icons/hicolor/scalable/apps/obrin.svg"
+
+session_env=(PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 HOME="$dir/home"
+    XDG_RUNTIME_DIR="$dir/run" XDG_CONFIG_HOME="$dir/home/.config")
+# A sanitized build's options go along with the program, but for the leak check, as in the
+# sway session (wayland_session.sh says why).
+[[ -n "${ASAN_OPTIONS:-}" ]] && session_env+=("ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0")
+[[ -n "${UBSAN_OPTIONS:-}" ]] && session_env+=("UBSAN_OPTIONS=$UBSAN_OPTIONS")
+if [[ $(id -u) -eq 0 ]]; then
+    # The other session tests may be making the same user at this moment: useradd then finds
+    # the user database locked, or the user made.
+    for _ in $(seq 20); do
+        id "$test_user" >/dev/null 2>&1 && break
+        useradd -m "$test_user" 2>/dev/null && break
+        sleep 0.5
+    done
+    id "$test_user" >/dev/null 2>&1 || skip_or_fail "could not make the user $test_user"
+    chown -R "$test_user:" "$dir"
+    as_user=(runuser -u "$test_user" --)
+else
+    as_user=()
+fi
+"${as_user[@]}" env -i "${session_env[@]}" \
+    dbus-run-session -- bash "$dir/desktop_session.sh" --session "$desktop" "$dir"
