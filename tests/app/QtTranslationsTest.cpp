@@ -82,7 +82,7 @@ void QtTranslationsTest::errorBoxButtonIsQtsJapanese() {
     form.Edit1->setText(QStringLiteral("abc"));
 
     QString button;
-    answerNextMessageBox(
+    const MessageBoxAnswer answer = answerNextMessageBox(
         [&button](const QMessageBox &box) { button = box.button(QMessageBox::Ok)->text(); });
     QTest::mouseClick(form.Button2, Qt::LeftButton);
     // Qt's Japanese catalogue, like the Japanese desktops' own boxes, keeps "OK", so the button

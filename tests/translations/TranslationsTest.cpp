@@ -308,7 +308,8 @@ void TranslationsTest::onScreen() {
     // The error message keeps its one text.
     form.Edit1->setText(QStringLiteral("abc"));
     QString error;
-    answerNextMessageBox([&error](const QMessageBox &box) { error = box.text(); });
+    const MessageBoxAnswer answer =
+        answerNextMessageBox([&error](const QMessageBox &box) { error = box.text(); });
     QTest::mouseClick(form.Button2, Qt::LeftButton);
     QTRY_VERIFY(!error.isEmpty());
     QCOMPARE(error, QStringLiteral("'abc' は整数ではありません."));
