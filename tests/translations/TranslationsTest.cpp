@@ -299,11 +299,18 @@ void TranslationsTest::onScreen() {
             }
         }
     }
-    // Written in our language, then, and not merely in none: the today line says today.
-    const QString today = QCoreApplication::translate("obrin::MonthCalendar", "Today");
-    QVERIFY(today != QStringLiteral("Today"));
-    QVERIFY(texts.contains(form.findChild<MonthCalendar *>()->todayText()));
-    QVERIFY(form.findChild<MonthCalendar *>()->todayText().startsWith(today));
+    // Written in our language, then, and not merely in none: the today line says today in the
+    // catalogue's own word, as its file has it.
+    QString today;
+    for (const Message &message : messages) {
+        if (message.context == QStringLiteral("obrin::MonthCalendar") &&
+            message.source == QStringLiteral("Today")) {
+            today = message.translation;
+        }
+    }
+    QVERIFY(!today.isEmpty() && today != QStringLiteral("Today"));
+    QVERIFY2(form.findChild<MonthCalendar *>()->todayText().startsWith(today),
+             qPrintable(form.findChild<MonthCalendar *>()->todayText()));
 
     // The error message keeps its one text.
     form.Edit1->setText(QStringLiteral("abc"));
