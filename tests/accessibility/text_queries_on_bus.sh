@@ -46,7 +46,10 @@ xdotool windowfocus --sync "$win" 2>/dev/null || true
 tree() { "$probe" "$app" tree 2>/dev/null; }
 # Whether the program still runs: one that crashed stays a zombie, which kill -0 finds, until
 # this script waits for it.
-running() { kill -0 "$app" 2>/dev/null && [[ "$(ps -o stat= -p "$app")" != Z* ]]; }
+running() {
+    kill -0 "$app" 2>/dev/null &&
+        [[ "$(sed -n 's/^State:[[:space:]]*//p' "/proc/$app/status" 2>/dev/null)" != Z* ]]
+}
 # Waits until the tree has a showing object for which the awk condition $1 holds.
 wait_for() {
     for _ in $(seq 150); do
@@ -104,5 +107,6 @@ for _ in $(seq 150); do
     sleep 0.2
 done
 running || fail "the program ended"
-tree | awk -F'\t' '$2 == "alert" { found = 1 } END { exit found }' || fail "the error box stays open"
+tree | awk -F'\t' '$2 == "alert" { found = 1 } END { exit found }' ||
+    fail "the error box stays open"
 wait_for '$2 == "text" && $5 == "x"' "the year box is gone"

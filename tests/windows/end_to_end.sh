@@ -57,7 +57,8 @@ bells() { cat "$work/bells"; }
 # A counter that has died counts nothing, and its "no bell" would prove nothing. (A dead child
 # stays a zombie, which kill -0 finds, until it is waited for.)
 counter_running() {
-    kill -0 "$bells_pid" 2>/dev/null && [[ "$(ps -o stat= -p "$bells_pid")" != Z* ]]
+    kill -0 "$bells_pid" 2>/dev/null &&
+        [[ "$(sed -n 's/^State:[[:space:]]*//p' "/proc/$bells_pid/status" 2>/dev/null)" != Z* ]]
 }
 
 # The year on both sides of the program's reading of the clock, in case a New Year comes
