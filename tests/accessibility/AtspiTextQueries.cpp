@@ -2,11 +2,14 @@
 // does, for the text before, at and after every offset from -1 to its length + 1, at every
 // boundary type, and for the string at every granularity. Each call must be answered within
 // the bus time-out (a program that loops on a query answers none), and a piece of text in an
-// answer must be the text between the answer's offsets.
+// answer must be the text between the answer's offsets. A call may be refused as not offered
+// by the program's bridge; any other error is a fault, and one that says the program has left
+// the bus (it crashed, say) ends the run.
 //
 //   atspi_text_queries PID   one line per text object: role, name, text, calls (and how many
-//                            of them were refused as not offered), faults; the faults
-//                            follow, one a line
+//                            of them were refused as not offered), faults, and the roles of
+//                            the objects it is inside, outermost first ("application > alert");
+//                            the faults follow, one a line
 //
 // Exit code 0 when every object answered every call rightly, 1 on a fault or when the
 // program has no text object on the bus (yet), 2 on a usage error.
@@ -17,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -72,20 +76,40 @@ const Side kSides[] = {
     {&atspi_text_get_text_after_offset, "after"},
 };
 
-// What a call came back with: nothing at all (the bus gave up waiting: a hang), a refusal
-// (Qt's bridge refuses the calls it does not offer, at once), or an answer to check.
-enum class Outcome { Answered, Refused, NoAnswer };
+// What a call came back with: nothing at all (the bus gave up waiting: a hang), word that
+// the program is no longer on the bus (it ended or crashed), a refusal (Qt's bridge refuses
+// the calls it does not offer, at once), another error, or an answer to check.
+enum class Outcome { Answered, Refused, NoAnswer, Gone, OtherError };
+
+bool says(const std::string &message, std::initializer_list<const char *> words) {
+    for (const char *word : words) {
+        if (message.find(word) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
 
 Outcome outcomeOf(GError *error) {
     if (!error) {
         return Outcome::Answered;
     }
     const std::string message = error->message ? error->message : "";
-    const bool timedOut = message.find("Did not receive a reply") != std::string::npos ||
-                          message.find("Timeout") != std::string::npos ||
-                          message.find("timed out") != std::string::npos ||
-                          message.find("NoReply") != std::string::npos;
-    return timedOut ? Outcome::NoAnswer : Outcome::Refused;
+    // D-Bus's own words for a peer that has left the bus: its unique name is unknown
+    // (ServiceUnknown, NameHasNoOwner), or it went while a call waited.
+    if (says(message, {"was not provided by any", "ServiceUnknown", "NameHasNoOwner",
+                       "no such name", "disconnected", "Disconnected", "closed"})) {
+        return Outcome::Gone;
+    }
+    if (says(message, {"Did not receive a reply", "Timeout", "timed out", "NoReply"})) {
+        return Outcome::NoAnswer;
+    }
+    // Qt's bridge answers a call it does not implement as QtDBus answers an unknown one.
+    if (says(message, {"No such object path", "No such method", "UnknownMethod", "not implemented",
+                       "NotSupported"})) {
+        return Outcome::Refused;
+    }
+    return Outcome::OtherError;
 }
 
 // Checks one answer; returns the fault, or nothing.
@@ -113,7 +137,8 @@ std::string faultOf(const std::string &text, int length, AtspiTextRange *range) 
 struct Report {
     int calls = 0;
     int refused = 0;
-    // A call went unanswered: the program is stuck, and every further call would wait too.
+    // A call went unanswered, or the program has left the bus: every further call would wait
+    // or fail too.
     bool stuck = false;
     std::vector<std::string> faults;
 
@@ -131,6 +156,13 @@ struct Report {
         case Outcome::NoAnswer:
             fault = std::string("no answer: ") + error->message;
             stuck = true;
+            break;
+        case Outcome::Gone:
+            fault = std::string("the program has left the bus: ") + error->message;
+            stuck = true;
+            break;
+        case Outcome::OtherError:
+            fault = std::string("error: ") + error->message;
             break;
         }
         if (error) {
@@ -154,6 +186,7 @@ Report askEverything(AtspiText *textIface) {
     const int length = atspi_text_get_character_count(textIface, &error);
     if (error) {
         report.faults.push_back(std::string("no character count: ") + error->message);
+        report.stuck = outcomeOf(error) == Outcome::Gone || outcomeOf(error) == Outcome::NoAnswer;
         g_error_free(error);
         return report;
     }
@@ -185,12 +218,15 @@ Report askEverything(AtspiText *textIface) {
     return report;
 }
 
-void walk(AtspiAccessible *object, const std::function<void(AtspiAccessible *)> &visit) {
-    visit(object);
+// Visits every object under `object`, with the roles of the objects it is inside.
+void walk(AtspiAccessible *object, const std::string &inside,
+          const std::function<void(AtspiAccessible *, const std::string &)> &visit) {
+    visit(object, inside);
     const int count = childCount(object);
+    const std::string path = inside.empty() ? roleOf(object) : inside + " > " + roleOf(object);
     for (int i = 0; i < count; ++i) {
         if (Ref<AtspiAccessible> child = childAt(object, i)) {
-            walk(child.get(), visit);
+            walk(child.get(), path, visit);
         }
     }
 }
@@ -214,7 +250,7 @@ int main(int argc, char *argv[]) {
     int objects = 0;
     int faults = 0;
     bool stuck = false;
-    walk(app.get(), [&](AtspiAccessible *object) {
+    walk(app.get(), std::string(), [&](AtspiAccessible *object, const std::string &inside) {
         if (stuck) {
             return;
         }
@@ -234,12 +270,18 @@ int main(int argc, char *argv[]) {
         ++objects;
         faults += int(report.faults.size());
         stuck = report.stuck;
-        std::printf("%s\t%s\t%s\t%d calls, %d refused\t%zu faults\n", role.c_str(), name.c_str(),
-                    shown.c_str(), report.calls, report.refused, report.faults.size());
+        std::printf("%s\t%s\t%s\t%d calls, %d refused\t%zu faults\t%s\n", role.c_str(),
+                    name.c_str(), shown.c_str(), report.calls, report.refused, report.faults.size(),
+                    inside.c_str());
         for (const std::string &fault : report.faults) {
             std::printf("  %s\n", fault.c_str());
         }
         std::fflush(stdout);
     });
-    return objects > 0 && faults == 0 ? 0 : 1;
+    // A program that crashed after its last object was asked is caught here.
+    if (!stuck && !findApplication(std::atoi(argv[1]))) {
+        std::printf("the program is no longer on the bus\n");
+        return 1;
+    }
+    return objects > 0 && faults == 0 && !stuck ? 0 : 1;
 }

@@ -2,11 +2,14 @@
 # The real program read by Debian's screen reader, Orca, in a private Xvfb with a session bus
 # and accessibility bus of its own. Orca runs without a speech server and logs what it would
 # say ("SPEECH OUTPUT") in its debug file, which it writes out late: the file is read when
-# Orca has ended, and its utterances are matched to the actions by their time stamps.
-#   - When the window opens Orca speaks the whole year and the year box's name.
+# Orca has ended. Each utterance is tied to the object Orca follows as it speaks (its
+# "locusOfFocus", named in the file by role and name) and to the keys Orca has seen pressed
+# before it, in the file's own order (no clock).
+#   - When the window opens, before the first key, Orca speaks the year box's name and the
+#     whole year while it follows the year box.
 #   - Home, Ctrl+Right and Ctrl+Left in the year box (Orca asks for the word at the caret)
 #     leave the program answering: Up then steps the year.
-#   - After that step Orca speaks the new year.
+#   - After that step Orca speaks the new year while it follows the year box.
 #   - Given the words, in flat review (the keypad's current and next line) Orca reads the
 #     calendars' title arrows by their names, and the year box's name is the one given.
 #   orca_reads.sh OBRIN ATSPI_PROBE LANG [YEAR_BOX_NAME PREVIOUS_MONTH NEXT_MONTH]
@@ -60,10 +63,6 @@ dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR HOME
 a11y=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
     org.a11y.Bus.GetAddress | tr -d ' ') || fail "no accessibility bus (at-spi2-core)"
 
-# Seconds since midnight of a clock time HH:MM:SS.ffffff, as Orca stamps its lines.
-seconds() { awk -F: '{ printf "%.6f\n", $1 * 3600 + $2 * 60 + $3 }' <<<"$1"; }
-now() { seconds "$(date +%H:%M:%S.%N)"; }
-
 # No speech server: Orca logs what it would say all the same. (One it started by itself could
 # find no sound device, or speak aloud on a developer's desk.)
 LANG=$lang LC_ALL= LANGUAGE= SPEECHD_CMD=/bin/false orca --debug-file "$log" >"$work/orca.out" 2>&1 &
@@ -81,7 +80,6 @@ done
 [[ -n "$listening" ]] || fail "Orca does not listen to the accessibility bus"
 
 # As a desktop starts it: Qt's bridge is turned on by the screen reader's being there.
-t_open=$(now)
 LANG=$lang LC_ALL= LANGUAGE= QT_QPA_PLATFORM=xcb "$obrin" >"$work/obrin.out" 2>&1 &
 app=$!
 win=$(timeout 60 xdotool search --sync --onlyvisible --pid "$app" --name '^Obrin$' | head -n 1) ||
@@ -128,21 +126,19 @@ wait_said() {
 wait_said "$year"
 
 # Word by word through the year, as Orca reads it; then a step.
-t_words=$(now)
 xdotool key Home
 xdotool keydown ctrl key Right keyup ctrl
 expect_year "$year" "after Ctrl+Right"
 xdotool keydown ctrl key Left keyup ctrl
 expect_year "$year" "after Ctrl+Left"
-t_up=$(now)
 xdotool key Up
 next=$((year + 1))
 expect_year "$next" "after Up"
 
 wait_said "$next"
+
 # Flat review, as a user explores what the window shows: the current line (the year box's),
 # then the next, the calendars' titles, where the arrows are.
-t_review=$(now)
 if [[ -n "$previous" ]]; then
     xdotool key KP_Up
     sleep 1
@@ -164,28 +160,53 @@ kill -0 "$orca" 2>/dev/null && fail "Orca did not end"
 wait "$orca" || true
 orca=
 
-# Every utterance with its time: seconds<TAB>text.
+# Every utterance, in the file's order: the keys Orca had seen pressed before it, Shift and
+# Control left out (none at the window's opening), the object it followed ("role | name"), and
+# the text.
 utterances=$work/said.txt
-# (What flat review says is logged with its voice settings in a list: '...'[{...}].)
-sed -n "s/^\([0-9:.]*\) - SPEECH OUTPUT: '\(.*\)' *\[\?{.*}\]\?\$/\1\t\2/p" "$log" |
-    while IFS=$'\t' read -r at text; do printf '%s\t%s\n' "$(seconds "$at")" "$text"; done \
-        >"$utterances"
-echo "--- what Orca said (seconds since midnight):"
+awk '
+    /Changing locusOfFocus from .* to \[.*\]\. Notify/ {
+        locus = $0
+        sub(/.* to \[/, "", locus)
+        sub(/\]\. Notify.*/, "", locus)
+    }
+    /^KEYBOARD_EVENT: +type=/ { pressed = /ATSPI_KEY_PRESSED_EVENT/ }
+    pressed && /^ +keyval_name=\(/ {
+        key = $0
+        sub(/.*keyval_name=\(/, "", key)
+        sub(/\).*/, "", key)
+        if (key !~ /^(Shift|Control)_/) keys = keys (keys == "" ? "" : " ") key
+        pressed = 0
+    }
+    / - SPEECH OUTPUT: \047/ {
+        text = $0
+        sub(/.* - SPEECH OUTPUT: \047/, "", text)
+        # (What flat review says is logged with its voice settings in a list: '...'[{...}].)
+        sub(/\047 *\[?\{.*$/, "", text)
+        printf "%s\t%s\t%s\n", keys, locus, text
+    }' "$log" >"$utterances"
+echo "--- what Orca said (keys seen before, object followed, text):"
 cat "$utterances"
-# The utterances from $1 to $2 (seconds).
-said_between() { awk -F'\t' -v from="$1" -v to="$2" '$1 >= from && $1 < to { print $2 }' "$utterances"; }
+# What Orca said while it followed the year box; $1 selects by the keys seen before: "" for the
+# window's opening, "any" for all.
+year_box_said() {
+    awk -F'\t' -v keys="$1" -v box="text | $name" \
+        '$2 == box && (keys == "any" || $1 == keys) { print $3 }' "$utterances"
+}
 whole() { grep -Eq "(^|[^0-9])$1([^0-9]|\$)"; }
 
-opening=$(said_between "$t_open" "$t_words")
-whole "$year" <<<"$opening" || fail "at the window's opening Orca did not say $year"
-grep -qF "$name" <<<"$opening" || fail "at the window's opening Orca did not say '$name'"
-whole "${year:0:3}" <<<"$opening" && fail "at the window's opening Orca said ${year:0:3}"
-said_between "$t_up" 999999 | whole "$next" || fail "after Up Orca did not say $next"
+opening=$(year_box_said "")
+whole "$year" <<<"$opening" || fail "at the window's opening Orca did not say $year of the year box"
+grep -qF "$name" <<<"$opening" ||
+    fail "at the window's opening Orca did not say the year box's name '$name'"
+whole "${year:0:3}" <<<"$opening" && fail "at the window's opening Orca said ${year:0:3} of the year box"
+year_box_said any | whole "$next" || fail "after Up Orca did not say $next of the year box"
+echo "Orca said the year box's name and year at the opening, and the year after the step"
 if [[ -n "$year_name" ]]; then
     [[ "$name" == "$year_name" ]] || fail "the year box is named '$name', not '$year_name'"
-    review=$(said_between "$t_review" 999999)
+    # What Orca said once flat review began (its first key, KP_Up, seen).
+    review=$(awk -F'\t' '$1 ~ /(^| )KP_Up( |$)/ { print $3 }' "$utterances")
     grep -qF "$previous" <<<"$review" || fail "in flat review Orca did not say '$previous'"
     grep -qF "$next_month" <<<"$review" || fail "in flat review Orca did not say '$next_month'"
     echo "Orca read the arrows as '$previous' and '$next_month'"
 fi
-echo "Orca said the year, the box's name, and the year after the step"

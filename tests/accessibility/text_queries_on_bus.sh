@@ -2,7 +2,8 @@
 # Every text object of the real program answers every text query over the accessibility bus,
 # as a screen reader asks them, in a private Xvfb with its own session and accessibility bus:
 # the year box (whose name and whose buttons' descriptions are checked too), a calendar's year
-# spin box with its line edit, and the error box's text.
+# spin box with its line edit, and the error box's text, found inside the error box. A call
+# that finds the program gone fails, and the program must still run at the end.
 #   text_queries_on_bus.sh OBRIN ATSPI_TEXT_QUERIES ATSPI_PROBE LANG
 set -euo pipefail
 obrin=$1 queries=$2 probe=$3 lang=$4
@@ -43,23 +44,31 @@ win=$(timeout 60 xdotool search --sync --onlyvisible --pid "$app" --name '^Obrin
 xdotool windowfocus --sync "$win" 2>/dev/null || true
 
 tree() { "$probe" "$app" tree 2>/dev/null; }
+# Whether the program still runs: one that crashed stays a zombie, which kill -0 finds, until
+# this script waits for it.
+running() {
+    kill -0 "$app" 2>/dev/null &&
+        [[ "$(sed -n 's/^State:[[:space:]]*//p' "/proc/$app/status" 2>/dev/null)" != Z* ]]
+}
 # Waits until the tree has a showing object for which the awk condition $1 holds.
 wait_for() {
     for _ in $(seq 150); do
         tree | awk -F'\t' "$1 { found = 1 } END { exit !found }" && return 0
-        kill -0 "$app" 2>/dev/null || fail "the program ended"
+        running || fail "the program ended"
         sleep 0.2
     done
     fail "$2"
 }
 # Asks every showing text object everything; $1 is an awk condition on the output's object
-# lines that must hold for at least $2 of them.
+# lines (role, name, text, calls, faults, the roles it is inside) that must hold for at least
+# $2 of them.
 ask_all() {
     local out
     out=$("$queries" "$app") || { echo "$out" >&2; fail "$3: a text query went wrong"; }
     echo "$out"
+    running || fail "$3: the program ended during the queries"
     local n
-    n=$(awk -F'\t' "NF >= 5 && ($1) { n++ } END { print n + 0 }" <<<"$out")
+    n=$(awk -F'\t' "NF >= 6 && ($1) { n++ } END { print n + 0 }" <<<"$out")
     ((n >= $2)) || fail "$3: $n objects of the kind asked, $2 expected"
 }
 
@@ -89,5 +98,15 @@ xdotool key Escape
 focus_year_box "$win"
 xdotool key --clearmodifiers ctrl+a x Down
 wait_for '$2 == "alert"' "the error box did not open"
-ask_all '$1 != "spin button" && $3 !~ /^[0-9][0-9][0-9][0-9]$/' 1 "error box"
+# Its message names what the box held; the year box, which still shows "x", is no part of it.
+ask_all '$6 ~ /(^| )alert( |$)/ && index($3, "'"'x'"'")' 1 "error box"
 xdotool key Return
+# The box closes, and the program goes on.
+for _ in $(seq 150); do
+    tree | awk -F'\t' '$2 == "alert" { found = 1 } END { exit found }' && break
+    sleep 0.2
+done
+running || fail "the program ended"
+tree | awk -F'\t' '$2 == "alert" { found = 1 } END { exit found }' ||
+    fail "the error box stays open"
+wait_for '$2 == "text" && $5 == "x"' "the year box is gone"

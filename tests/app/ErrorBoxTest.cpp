@@ -35,9 +35,9 @@ struct SeenBox {
     int seen = 0;
 };
 
-// Notes what the next modal box shows and presses its OK button.
-void dismissNextBox(SeenBox &seen) {
-    answerNextMessageBox([&seen](const QMessageBox &box) {
+// Notes what the next modal box shows and presses its OK button, while the result is kept.
+MessageBoxAnswer dismissNextBox(SeenBox &seen) {
+    return answerNextMessageBox([&seen](const QMessageBox &box) {
         seen.caption = box.windowTitle();
         seen.text = box.text();
         seen.icon = box.icon();
@@ -56,6 +56,7 @@ private slots:
     void initTestCase() { setUpApplication(*qApp); }
     void stepOnNoNumberShowsTheErrorBoxAndGoesOn();
     void addsNoFullStopAfterOne();
+    void anAnswerEndsWithItsTest();
     void markupShowsAsItIs();
     void messageWrapsInsideTheScreen_data();
     void messageWrapsInsideTheScreen();
@@ -71,7 +72,7 @@ void ErrorBoxTest::stepOnNoNumberShowsTheErrorBoxAndGoesOn() {
     form.Edit1->setText(QStringLiteral("abc"));
 
     SeenBox seen;
-    dismissNextBox(seen);
+    const MessageBoxAnswer answer = dismissNextBox(seen);
     QTest::mouseClick(form.Button1, Qt::LeftButton);
 
     QCOMPARE(seen.seen, 1);
@@ -92,10 +93,28 @@ void ErrorBoxTest::stepOnNoNumberShowsTheErrorBoxAndGoesOn() {
 void ErrorBoxTest::addsNoFullStopAfterOne() {
     ErrorBox errorBox;
     SeenBox seen;
-    dismissNextBox(seen);
+    const MessageBoxAnswer answer = dismissNextBox(seen);
     errorBox.showError(std::runtime_error("Done."));
     QCOMPARE(seen.text, QStringLiteral("Done."));
     QCOMPARE(seen.caption, design::toQString(design::kApplicationTitle));
+}
+
+// A test that ends before its box opened (a failed check returns early) leaves no answer
+// behind to take the next test's box.
+void ErrorBoxTest::anAnswerEndsWithItsTest() {
+    int strayLooks = 0;
+    {
+        const MessageBoxAnswer unused =
+            answerNextMessageBox([&strayLooks](const QMessageBox &) { ++strayLooks; });
+        QTest::qWait(20);
+    }
+    ErrorBox errorBox;
+    SeenBox seen;
+    const MessageBoxAnswer answer = dismissNextBox(seen);
+    errorBox.showError(std::runtime_error("Done."));
+    QCOMPARE(strayLooks, 0);
+    QCOMPARE(seen.seen, 1);
+    QVERIFY(answer.answered());
 }
 
 namespace {
@@ -127,7 +146,7 @@ ShownText errorBoxFor(const QString &yearBoxText) {
     }
     form.Edit1->setText(yearBoxText);
     ShownText shown;
-    answerNextMessageBox([&shown](const QMessageBox &box) {
+    const MessageBoxAnswer answer = answerNextMessageBox([&shown](const QMessageBox &box) {
         auto *view = box.findChild<QTextEdit *>(QStringLiteral("ErrorText"));
         if (!view || !view->isVisible()) {
             return;

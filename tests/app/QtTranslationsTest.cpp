@@ -1,6 +1,6 @@
 // Qt's own texts under a Japanese desktop (run with LANG=ja_JP.UTF-8): the year box's context
-// menu and the error box's button come from Qt's Japanese catalogue once the application is
-// set up, and the menu's paste still keeps the first line of what it pastes.
+// menu and the error box's button and text menu come from Qt's Japanese catalogue once the
+// application is set up, and the menu's paste still keeps the first line of what it pastes.
 
 #include "MessageBoxAnswer.h"
 #include "year/FakePorts.h"
@@ -12,9 +12,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QTextEdit>
+#include <QTranslator>
 
 #include <memory>
 
@@ -27,7 +30,7 @@ class QtTranslationsTest : public QObject {
 private slots:
     void initTestCase();
     void yearBoxMenuIsJapanese();
-    void errorBoxButtonIsQtsJapanese();
+    void errorBoxSpeaksQtsJapanese();
 };
 
 void QtTranslationsTest::initTestCase() {
@@ -72,7 +75,18 @@ void QtTranslationsTest::yearBoxMenuIsJapanese() {
     QCOMPARE(form.Edit1->text(), QStringLiteral("2004"));
 }
 
-void QtTranslationsTest::errorBoxButtonIsQtsJapanese() {
+void QtTranslationsTest::errorBoxSpeaksQtsJapanese() {
+    // What Qt's Japanese catalogue says, read from its file by a translator of our own.
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
+                           QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    const QString ok = catalogue.translate("QPlatformTheme", "OK");
+    const QStringList menu{catalogue.translate("QWidgetTextControl", "&Copy"),
+                           catalogue.translate("QWidgetTextControl", "Select All")};
+    QVERIFY(!ok.isEmpty());
+    QCOMPARE(menu, QStringList({QStringLiteral("コピー(&C)"), QStringLiteral("すべてを選択")}));
+
     FakeBeep beep;
     FakeClock clock;
     ErrorBox errorBox;
@@ -81,15 +95,27 @@ void QtTranslationsTest::errorBoxButtonIsQtsJapanese() {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.Edit1->setText(QStringLiteral("abc"));
 
+    // Read from the box: its button, and the menu of the text it shows. The catalogue keeps
+    // "OK" as it is (as Japanese desktops' own boxes do), so the button alone cannot show that
+    // the catalogue is in use; the text's menu, which it does translate, can.
     QString button;
-    answerNextMessageBox(
-        [&button](const QMessageBox &box) { button = box.button(QMessageBox::Ok)->text(); });
+    QStringList textMenu;
+    const MessageBoxAnswer answer =
+        answerNextMessageBox([&button, &textMenu](const QMessageBox &box) {
+            button = box.button(QMessageBox::Ok)->text();
+            if (auto *text = box.findChild<QTextEdit *>(QStringLiteral("ErrorText"))) {
+                std::unique_ptr<QMenu> shown(text->createStandardContextMenu());
+                for (const QAction *action : shown->actions()) {
+                    if (!action->isSeparator()) {
+                        textMenu << action->text().section(u'\t', 0, 0);
+                    }
+                }
+            }
+        });
     QTest::mouseClick(form.Button2, Qt::LeftButton);
-    // Qt's Japanese catalogue, like the Japanese desktops' own boxes, keeps "OK", so the button
-    // alone cannot tell whether the catalogue is there: the same catalogue's "Cancel", which it
-    // does translate, shows that the box's buttons speak Japanese.
-    QCOMPARE(button, QStringLiteral("OK"));
-    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("キャンセル"));
+    QVERIFY(answer.answered());
+    QCOMPARE(button, ok);
+    QCOMPARE(textMenu, menu);
 }
 
 QTEST_MAIN(QtTranslationsTest)

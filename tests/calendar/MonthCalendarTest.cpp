@@ -897,12 +897,14 @@ void MonthCalendarTest::heldArrowGoesOnScrolling() {
     QVERIFY(repeat);
     QCOMPARE(MonthCalendar::ArrowRepeatMs, 350);
 
-    // Then on, a month at a time, for as long as it is held.
-    QTRY_COMPARE(cal->shownMonth(), QDate(2004, 4, 1));
-    QCOMPARE(cal->date(), QDate(2004, 4, 29));
+    // Then on, a month at a time, for as long as it is held. A starved machine may run two
+    // overdue repeats before a look, so April is where it gets to at least.
+    QTRY_VERIFY(cal->shownMonth() >= QDate(2004, 4, 1));
     QTest::mouseRelease(cal.get(), Qt::LeftButton, Qt::NoModifier, l.nextArrow.center());
     QCOMPARE(Peer::heldArrow(*cal), MonthHit::Nothing);
     const QDate stopped = cal->shownMonth();
+    // The 31st became February's 29th, and stays the 29th.
+    QCOMPARE(cal->date(), QDate(stopped.year(), stopped.month(), 29));
     QTest::qWait(2 * MonthCalendar::ArrowRepeatMs);
     QCOMPARE(cal->shownMonth(), stopped);
     QCOMPARE(pixelsNear(cal->grab().toImage(), l.nextArrow, kNavy, 10), unpressedNavy);

@@ -21,9 +21,9 @@ using namespace obrin::testing;
 
 namespace {
 
-// Keeps the next modal box's text and presses OK.
-void answerNextBox(QString &text, int &seen) {
-    answerNextMessageBox([&text, &seen](const QMessageBox &box) {
+// Keeps the next modal box's text and presses OK, while the result is kept.
+MessageBoxAnswer answerNextBox(QString &text, int &seen) {
+    return answerNextMessageBox([&text, &seen](const QMessageBox &box) {
         text = box.text();
         ++seen;
     });
@@ -64,7 +64,7 @@ void NulInErrorTextTest::stepErrorNamesTheWholeText() {
 
     QString shown;
     int seen = 0;
-    answerNextBox(shown, seen);
+    const MessageBoxAnswer answer = answerNextBox(shown, seen);
     QTest::keyClick(form.Edit1, Qt::Key_Up);
     QCOMPARE(seen, 1);
     QCOMPARE(shown, u'\'' + text + QStringLiteral("' は整数ではありません."));

@@ -2,7 +2,9 @@
 
 // What the window must show after its year box's text changed, worked out here on its own
 // from the rules rather than through the year logic, so that a long random run of input can
-// be checked event by event.
+// be checked event by event. The numbers come from the fuzzers' reference reading of them.
+
+#include "fuzz/ReferenceNumbers.h"
 
 #include <QDate>
 #include <QString>
@@ -21,56 +23,22 @@ inline constexpr int kLastYear = 9999;
 // Numbers below this change nothing while they are typed.
 inline constexpr int kFirstTypedYear = 1000;
 
-// How the year box's text reads: leading spaces, at most one sign, then decimal digits or "$"
-// and hexadecimal digits, nothing after, within 32 bits signed. No value: no whole number.
+// How the year box's text reads (leading spaces, at most one sign, then decimal digits or "$"
+// and hexadecimal digits, nothing after, within 32 bits signed; no value: no whole number), by
+// the fuzzers' reference reading, which is written apart from the program's parser: it checks
+// the text's shape first and compares digit strings with the limits instead of counting.
 inline std::optional<std::int32_t> readNumber(const QString &text) {
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    while (i < n && text[i] == u' ') {
-        ++i;
-    }
-    bool negative = false;
-    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
-    int base = 10;
-    if (i < n && text[i] == u'$') {
-        base = 16;
-        ++i;
-    }
-    if (i == n) {
-        return std::nullopt;
-    }
-    const std::int64_t limit = negative ? std::int64_t{1} << 31 : (std::int64_t{1} << 31) - 1;
-    std::int64_t magnitude = 0;
-    for (; i < n; ++i) {
-        const char16_t c = text[i].unicode();
-        int digit = -1;
-        if (c >= u'0' && c <= u'9') {
-            digit = c - u'0';
-        } else if (base == 16 && c >= u'a' && c <= u'f') {
-            digit = c - u'a' + 10;
-        } else if (base == 16 && c >= u'A' && c <= u'F') {
-            digit = c - u'A' + 10;
-        }
-        if (digit < 0) {
-            return std::nullopt;
-        }
-        magnitude = magnitude * base + digit;
-        if (magnitude > limit) {
-            return std::nullopt;
-        }
-    }
-    return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+    return fuzz::referenceStrToInt(text.toStdString());
 }
 
 // The text a step leaves in the box: one on or back from the number, wrapping around 32 bits;
-// a result above 9999 is written back as 9999 by the change it raises.
+// a result above 9999 is written back as 9999 by the change it raises. Written by the same
+// reference.
 inline QString steppedText(std::int32_t number, int delta) {
     const auto stepped = static_cast<std::int32_t>(static_cast<std::uint32_t>(number) +
                                                    static_cast<std::uint32_t>(delta));
-    return stepped > kLastYear ? QString::number(kLastYear) : QString::number(stepped);
+    return QString::fromStdString(
+        fuzz::referenceIntToStr(stepped > kLastYear ? kLastYear : stepped));
 }
 
 // What the window shows: the twelve calendars' selected dates and the current year.

@@ -3,7 +3,8 @@
 # times with Up, U, Down and D in its year box, closed the way a window manager closes it.
 # It must then end with code 0, having lost no memory and made no memory error, apart from the
 # libraries' own start-up allocations listed in the suppression file.
-# Starts its own Xvfb when there is no display. Exits 77 (skipped) without valgrind.
+# Starts its own Xvfb when there is no display. Without valgrind it fails under CI (a CI
+# variable) and is skipped (exit 77) elsewhere.
 #
 # Usage: lifecycle_leaks.sh OBRIN X11-CLOSE-WINDOW SUPPRESSIONS
 # OBRIN_LEAK_BATCHES scales the run (20 batches of 50 steps by default).
@@ -14,6 +15,10 @@ suppressions=$3
 batches=${OBRIN_LEAK_BATCHES:-20}
 
 if ! command -v valgrind >/dev/null; then
+    if [[ -n "${CI:-}" ]]; then
+        echo "FAIL: valgrind is not installed (scripts/install-deps installs it)" >&2
+        exit 1
+    fi
     echo "valgrind is not installed: skipped"
     exit 77
 fi

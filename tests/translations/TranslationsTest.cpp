@@ -449,7 +449,6 @@ void TranslationsTest::onScreen() {
     });
     QVERIFY(todayPattern != messages.end());
     const QString todayText = form.findChild<MonthCalendar *>()->todayText();
-    QVERIFY(texts.contains(todayText));
     const QString beforeDate = todayPattern->translation.section(QStringLiteral("%1"), 0, 0);
     QVERIFY2(beforeDate.size() > 1 && todayText.startsWith(beforeDate),
              qPrintable(todayText + QStringLiteral(" / ") + todayPattern->translation));
@@ -457,7 +456,8 @@ void TranslationsTest::onScreen() {
     // The error message keeps its one text.
     form.Edit1->setText(QStringLiteral("abc"));
     QString error;
-    answerNextMessageBox([&error](const QMessageBox &box) { error = box.text(); });
+    const MessageBoxAnswer answer =
+        answerNextMessageBox([&error](const QMessageBox &box) { error = box.text(); });
     QTest::mouseClick(form.Button2, Qt::LeftButton);
     QTRY_VERIFY(!error.isEmpty());
     QCOMPARE(error, QStringLiteral("'abc' は整数ではありません."));

@@ -53,9 +53,12 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [[ -e "$work/bells" ]] || { fail "the bell counter did not start"; exit 1; }
-bells() {
-    kill -0 "$bells_pid" 2>/dev/null || echo "the bell counter has died" >&2
-    cat "$work/bells"
+bells() { cat "$work/bells"; }
+# A counter that has died counts nothing, and its "no bell" would prove nothing. (A dead child
+# stays a zombie, which kill -0 finds, until it is waited for.)
+counter_running() {
+    kill -0 "$bells_pid" 2>/dev/null &&
+        [[ "$(sed -n 's/^State:[[:space:]]*//p' "/proc/$bells_pid/status" 2>/dev/null)" != Z* ]]
 }
 
 # The year on both sides of the program's reading of the clock, in case a New Year comes
@@ -100,18 +103,29 @@ expect_box_only() {
     done
     fail "$2: the box holds '$got', expected '$1'"
 }
-# Waits (up to 20 s, for a loaded machine: the bell travels through Wine to the server) until
-# $1 bells have rung in all. One too many fails at once; one that comes after the count was
-# reached shows at the next checkpoint, which expects no more.
+# How long, in quarter seconds, a bell may take from the program's action to the X server on a
+# loaded machine (it travels through Wine): a checkpoint that expects no new bell watches the
+# count this long before it counts none, so that a late bell shows there and cannot stand in
+# for a missing one further on.
+bell_window=12
+counted=0
+# Checkpoint: $1 bells rung in all. A new bell is waited for up to 20 s; with none expected the
+# count is watched for the bell's window. One too many fails at once.
 expect_bells() {
-    local got
-    for _ in $(seq 80); do
+    local got rounds=80 round
+    (($1 == counted)) && rounds=$bell_window
+    for ((round = 1; round <= rounds; round++)); do
+        counter_running || {
+            fail "$2: the bell counter has died"
+            return
+        }
         got=$(bells)
-        [[ "$got" -gt "$1" ]] && break
-        [[ "$got" == "$1" ]] && { pass "$2: $1 beeps"; return 0; }
+        ((got > $1)) && break
+        ((got == $1 && $1 > counted)) && break
         sleep 0.25
     done
-    fail "$2: $got beeps, expected $1"
+    counted=$1
+    [[ "$got" == "$1" ]] && pass "$2: $1 beeps" || fail "$2: $got beeps, expected $1"
 }
 # Waits (up to 10 s) until the focus is on $1, for keys that are still on their way; leaves
 # the driver's last answer in $focus.

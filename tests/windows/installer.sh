@@ -127,12 +127,18 @@ expect "the entry's install location" "$(cut -d'|' -f4 <<<"$entries")" ' C:\Prog
 
 # The Start-menu shortcut opens the installed program: the window "Obrin" on this year.
 shortcut=$(start_menu_shortcuts | head -n 1)
+# The year on both sides of the program's reading of the clock, in case a New Year comes
+# between them.
+year_before=$(date +%Y)
 "$wine_run" start /unix "$shortcut" </dev/null >/dev/null 2>&1 || fail "start $shortcut: exit $?"
 if drive wait >/dev/null; then
-    today=$(date +%Y)
+    year_after=$(date +%Y)
+    today=$year_after
     for _ in $(seq 40); do
         state=$(drive state)
-        [[ "$(field box <<<"$state")" == "$today" ]] && break
+        box=$(field box <<<"$state")
+        [[ "$box" == "$year_after" ]] && break
+        [[ "$box" == "$year_before" ]] && today=$year_before && break
         sleep 0.25
     done
     expect "the window from the shortcut shows this year" \
