@@ -17,13 +17,9 @@
 set -euo pipefail
 obrin=$1 probe=$2 lang=$3 year_name=${4:-} previous=${5:-} next_month=${6:-}
 
+source "$(dirname "$0")/../support/harness.sh"
 if ! command -v orca >/dev/null; then
-    if [[ -n "${CI:-}" ]]; then
-        echo "FAIL: orca is not installed (scripts/install-deps installs it)" >&2
-        exit 1
-    fi
-    echo "orca is not installed: skipped" >&2
-    exit 77
+    skip_or_fail "orca is not installed (scripts/install-deps installs it)"
 fi
 
 # A session bus of its own, whatever the caller has, so that the accessibility bus is ours.
@@ -43,13 +39,11 @@ trap cleanup EXIT
 
 work=$(mktemp -d)
 log=$work/orca.log
-fail() {
-    echo "FAIL: $*" >&2
+on_failure() {
     if [[ -s "$log" ]]; then
         echo "--- what Orca said:" >&2
         grep "SPEECH OUTPUT" "$log" >&2 || true
     fi
-    exit 1
 }
 
 source "$(dirname "$0")/../support/x11.sh"

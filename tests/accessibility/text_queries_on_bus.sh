@@ -20,13 +20,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    [[ -n "${app:-}" ]] && "$probe" "$app" tree >&2 2>&1 || true
-    exit 1
-}
+on_failure() { [[ -n "${app:-}" ]] && "$probe" "$app" tree >&2 2>&1; }
 
 source "$(dirname "$0")/../support/x11.sh"
+source "$(dirname "$0")/../support/harness.sh"
 start_private_xvfb 100
 work=$(mktemp -d)
 export XDG_RUNTIME_DIR=$work

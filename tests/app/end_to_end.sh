@@ -13,12 +13,8 @@ cleanup() {
 trap cleanup EXIT
 
 source "$(dirname "$0")/../support/x11.sh"
+source "$(dirname "$0")/../support/harness.sh"
 start_xvfb_if_needed 90
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 
 # The year on both sides of the program's reading of the clock, in case a New Year comes
 # between them.

@@ -32,15 +32,11 @@ cleanup() {
 trap cleanup EXIT
 
 source "$(dirname "$0")/../support/x11.sh"
+source "$(dirname "$0")/../support/harness.sh"
 # A display of its own: the repeat settings below are the server's, and would change those of
 # whatever display the caller has.
 start_private_xvfb 130
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 
 # Auto-repeat pinned: a first repeat after 250 ms, then 25 a second, as desktops commonly set.
 xset r on
@@ -63,9 +59,7 @@ if [[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] && command -v dbus-send >/dev/null; 
         org.a11y.Bus.GetAddress 2>/dev/null | tr -d ' ') || a11y_bus=
 fi
 if [[ -z "$a11y_bus" ]]; then
-    [[ -n "${CI:-}" ]] && fail "no accessibility bus: the bridge would stay off"
-    echo "no accessibility bus (D-Bus and at-spi2-core are needed): skipped"
-    exit 77
+    skip_or_fail "no accessibility bus (D-Bus and at-spi2-core are needed): the bridge would stay off"
 fi
 
 # Whether process $1 offers its accessible tree on the accessibility bus. Qt connects to the

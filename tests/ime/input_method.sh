@@ -12,7 +12,6 @@
 # Exit code 77 (skipped) only outside CI, when the input method is not installed.
 set -euo pipefail
 
-test_user=obrin-test
 
 # ---------------------------------------------------------------------------------------------
 # The session itself, run as an unprivileged user inside its own D-Bus session.
@@ -24,17 +23,8 @@ run_session() {
     # Global, for the clean-up when the shell exits.
     app= im= xvfb=
 
-    fail() {
-        echo "FAIL ($method): $*" >&2
-        [[ -n "$app" ]] && "$probe" "$app" tree >tree.txt 2>&1
-        exit 1
-    }
-    stop() {
-        local pid
-        for pid in "$@"; do
-            [[ -n "$pid" ]] && kill "$pid" 2>/dev/null || true
-        done
-    }
+    FAIL_LABEL=$method
+    on_failure() { [[ -n "$app" ]] && "$probe" "$app" tree >tree.txt 2>&1; }
     trap 'stop "${app:-}" "${im:-}" "${xvfb:-}"; pkill -u "$(id -u)" -f /usr/lib/mozc/ 2>/dev/null || true' EXIT
 
     # shellcheck source=tests/support/x11.sh
@@ -283,23 +273,17 @@ EOF
 # The entry: find or make the user, copy what the session needs, run it, keep its results.
 # ---------------------------------------------------------------------------------------------
 if [[ "${1:-}" == --session ]]; then
+    source "$(dirname "$0")/harness.sh"
     run_session "$2" "$3"
     exit
 fi
+source "$(dirname "$0")/../support/harness.sh"
 
 obrin=$1
 probe=$2
 out=$3
 method=$4
 
-skip_or_fail() {
-    if [[ -n "${CI:-}" ]]; then
-        echo "FAIL: $*" >&2
-        exit 1
-    fi
-    echo "SKIP: $*" >&2
-    exit 77
-}
 
 case $method in
 ibus) tools=(ibus-daemon ibus /usr/lib/ibus-mozc/ibus-engine-mozc) ;;
@@ -334,6 +318,7 @@ chmod 755 "$dir"
 install -m 755 "$obrin" "$dir/obrin"
 install -m 755 "$probe" "$dir/atspi_probe"
 install -m 755 "$0" "$dir/input_method.sh"
+install -m 644 "$(dirname "$0")/../support/harness.sh" "$dir/harness.sh"
 install -m 644 "$(dirname "$0")/../support/x11.sh" "$dir/x11.sh"
 mkdir -m 700 "$dir/run" "$dir/home"
 
@@ -342,14 +327,6 @@ session_env=(PATH=/usr/local/bin:/usr/bin:/bin LANG=ja_JP.UTF-8 HOME="$dir/home"
     XDG_DATA_HOME="$dir/home/.local/share" XDG_CACHE_HOME="$dir/home/.cache")
 [[ -n "${ASAN_OPTIONS:-}" ]] && session_env+=("ASAN_OPTIONS=$ASAN_OPTIONS")
 [[ -n "${UBSAN_OPTIONS:-}" ]] && session_env+=("UBSAN_OPTIONS=$UBSAN_OPTIONS")
-if [[ $(id -u) -eq 0 ]]; then
-    if ! id "$test_user" >/dev/null 2>&1; then
-        useradd -m "$test_user" 2>/dev/null || skip_or_fail "could not make the user $test_user"
-    fi
-    chown -R "$test_user:" "$dir"
-    as_user=(runuser -u "$test_user" --)
-else
-    as_user=()
-fi
+become_test_user "$dir"
 "${as_user[@]}" env -i "${session_env[@]}" \
     dbus-run-session -- bash ${IME_TRACE:+-x} "$dir/input_method.sh" --session "$dir" "$method"

@@ -9,11 +9,7 @@ set -euo pipefail
 top=$1
 doc=$top/docs/architecture.md
 
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/../support/harness.sh"
 
 # "| `window/` | ... | `runtime/`, `design/` |" gives "window runtime design".
 declare -A allowed=()
@@ -35,22 +31,22 @@ for dir in */; do
     dir=${dir%/}
     case $dir in tests | bench | build* | docs | data | cmake | scripts) continue ;; esac
     compgen -G "$dir/*.[ch]pp" >/dev/null || compgen -G "$dir/*.h" >/dev/null || continue
-    [[ -v allowed[$dir] ]] || fail "$dir/ holds code but is not in the table of $doc"
+    [[ -v allowed[$dir] ]] || check_failed "$dir/ holds code but is not in the table of $doc"
 done
 
 for folder in "${!allowed[@]}"; do
     [[ -d "$folder" ]] || {
-        fail "the table names $folder/, which does not exist"
+        check_failed "the table names $folder/, which does not exist"
         continue
     }
     while IFS=: read -r file line include; do
         target=${include#*\"}
         target=${target%%/*}
         if [[ "$target" == .. ]]; then
-            fail "$file:$line climbs out of its folder: $include"
+            check_failed "$file:$line climbs out of its folder: $include"
         elif [[ -v allowed[$target] && "$target" != "$folder" ]] &&
             [[ " ${allowed[$folder]} " != *" $target "* ]]; then
-            fail "$file:$line: $folder/ may not include $target/ ($include)"
+            check_failed "$file:$line: $folder/ may not include $target/ ($include)"
         fi
     done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]*/' "$folder" \
         --include='*.cpp' --include='*.h' --include='*.in' || true)
@@ -59,7 +55,7 @@ done
 # The core builds for every front end: no toolkit, no window system.
 for folder in runtime year design; do
     while IFS= read -r hit; do
-        fail "the toolkit-free $folder/ includes a toolkit: $hit"
+        check_failed "the toolkit-free $folder/ includes a toolkit: $hit"
     done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](Q[A-Za-z]|qt|gtk|windows\.h|commctrl\.h|X11/)' \
         "$folder" || true)
 done

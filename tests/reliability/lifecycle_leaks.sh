@@ -14,13 +14,9 @@ close_window=$2
 suppressions=$3
 batches=${OBRIN_LEAK_BATCHES:-20}
 
+source "$(dirname "$0")/../support/harness.sh"
 if ! command -v valgrind >/dev/null; then
-    if [[ -n "${CI:-}" ]]; then
-        echo "FAIL: valgrind is not installed (scripts/install-deps installs it)" >&2
-        exit 1
-    fi
-    echo "valgrind is not installed: skipped"
-    exit 77
+    skip_or_fail "valgrind is not installed (scripts/install-deps installs it)"
 fi
 
 work=$(mktemp -d)
@@ -35,11 +31,7 @@ source "$(dirname "$0")/../support/x11.sh"
 start_xvfb_if_needed 120
 
 logs=$work/valgrind
-fail() {
-    echo "FAIL: $*" >&2
-    [[ -s "${log:-}" ]] && cat "$log" >&2
-    exit 1
-}
+on_failure() { [[ -s "${log:-}" ]] && cat "$log" >&2; }
 
 started=$SECONDS
 # The xcb platform, because xdotool speaks X11 whatever session the test is started from. A

@@ -1,11 +1,12 @@
 # Sourced by the tests that drive the real program in an X server.
 
-# Starts a private Xvfb (display number from $1 up), exports DISPLAY, and leaves its process
-# id in $xvfb for the caller's cleanup.
+# Starts a private Xvfb (display number from $1 up; any further arguments go to Xvfb), exports
+# DISPLAY, and leaves its process id in $xvfb for the caller's cleanup.
 start_private_xvfb() {
-    local n ready
+    local n ready first=${1:-90}
+    shift || true
     ready=$(mktemp)
-    for n in $(seq "${1:-90}" 149); do
+    for n in $(seq "$first" 199); do
         [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
         # -noreset: without it the server resets when its last client leaves, and a client that
         # connects during the reset (the program, Wine, a probe) fails. -displayfd: the server
@@ -13,7 +14,7 @@ start_private_xvfb() {
         # server whose files this root cannot see (another root, another /tmp): asking the
         # display would reach that server instead, so the next number is tried.
         : >"$ready"
-        Xvfb ":$n" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+        Xvfb ":$n" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset "$@" \
             3>"$ready" >/dev/null 2>&1 &
         xvfb=$!
         for _ in $(seq 300); do
@@ -28,7 +29,7 @@ start_private_xvfb() {
         kill -0 "$xvfb" 2>/dev/null && break
     done
     rm -f "$ready"
-    echo "Xvfb did not start (displays from ${1:-90} on)" >&2
+    echo "Xvfb did not start (displays from $first on)" >&2
     return 1
 }
 

@@ -18,7 +18,6 @@
 # (skipped) only outside CI, when the session cannot be had on this machine at all.
 set -euo pipefail
 
-test_user=obrin-test
 
 # Linux evdev key codes, as both compositors take them.
 declare -A code=(
@@ -37,17 +36,8 @@ run_session() {
     # Global, for the clean-up when the shell exits.
     app= compositor= pulse= KEYS_PID= pipewire= wireplumber=
 
-    fail() {
-        echo "FAIL ($desktop): $*" >&2
-        [[ -n "$app" ]] && "$probe" "$app" tree >tree.txt 2>&1
-        exit 1
-    }
-    stop() {
-        local pid
-        for pid in "$@"; do
-            [[ -n "$pid" ]] && kill "$pid" 2>/dev/null || true
-        done
-    }
+    FAIL_LABEL=$desktop
+    on_failure() { [[ -n "$app" ]] && "$probe" "$app" tree >tree.txt 2>&1; }
     trap 'stop "${app:-}" "${KEYS_PID:-}" "${compositor:-}" "${wireplumber:-}" "${pipewire:-}" \
         "${pulse:-}"' EXIT
 
@@ -422,9 +412,11 @@ EOF
 # The entry: find or make the user, copy what the session needs, run it, keep its results.
 # ---------------------------------------------------------------------------------------------
 if [[ "${1:-}" == --session ]]; then
+    source "$(dirname "$0")/harness.sh"
     run_session "$2" "$3"
     exit
 fi
+source "$(dirname "$0")/../support/harness.sh"
 
 desktop=$1
 obrin=$2
@@ -433,14 +425,6 @@ keyboard=$4
 screenshot=$5
 out=$6
 
-skip_or_fail() {
-    if [[ -n "${CI:-}" ]]; then
-        echo "FAIL: $*" >&2
-        exit 1
-    fi
-    echo "SKIP: $*" >&2
-    exit 77
-}
 
 case $desktop in
 gnome) tools=(mutter pipewire wireplumber gst-launch-1.0) ;;
@@ -478,6 +462,7 @@ install -m 755 "$probe" "$dir/atspi_probe"
 install -m 755 "$keyboard" "$dir/keyboard"
 install -m 755 "$screenshot" "$dir/screenshot"
 install -m 755 "$0" "$dir/desktop_session.sh"
+install -m 644 "$(dirname "$0")/../support/harness.sh" "$dir/harness.sh"
 mkdir -m 700 "$dir/run" "$dir/home"
 # The desktop file and icon, where the package puts them for everyone (here in the session's
 # own data folder): the desktop takes the window's name and icon from them.
@@ -493,19 +478,6 @@ session_env=(PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 HOME="$dir/home"
 # sway session (wayland_session.sh says why).
 [[ -n "${ASAN_OPTIONS:-}" ]] && session_env+=("ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0")
 [[ -n "${UBSAN_OPTIONS:-}" ]] && session_env+=("UBSAN_OPTIONS=$UBSAN_OPTIONS")
-if [[ $(id -u) -eq 0 ]]; then
-    # The other session tests may be making the same user at this moment: useradd then finds
-    # the user database locked, or the user made.
-    for _ in $(seq 20); do
-        id "$test_user" >/dev/null 2>&1 && break
-        useradd -m "$test_user" 2>/dev/null && break
-        sleep 0.5
-    done
-    id "$test_user" >/dev/null 2>&1 || skip_or_fail "could not make the user $test_user"
-    chown -R "$test_user:" "$dir"
-    as_user=(runuser -u "$test_user" --)
-else
-    as_user=()
-fi
+become_test_user "$dir"
 "${as_user[@]}" env -i "${session_env[@]}" \
     dbus-run-session -- bash "$dir/desktop_session.sh" --session "$desktop" "$dir"

@@ -12,7 +12,6 @@
 # session cannot be had on this machine at all.
 set -euo pipefail
 
-test_user=obrin-test
 tools=(sway swaymsg wtype grim pulseaudio pactl dbus-run-session jq)
 
 # ---------------------------------------------------------------------------------------------
@@ -25,17 +24,7 @@ run_session() {
     # Global, for the clean-up when the shell exits.
     app= keyboard= sway= pulse=
 
-    fail() {
-        echo "FAIL: $*" >&2
-        [[ -n "$app" ]] && "$probe" "$app" tree >tree.txt 2>&1
-        exit 1
-    }
-    stop() {
-        local pid
-        for pid in "$@"; do
-            [[ -n "$pid" ]] && kill "$pid" 2>/dev/null || true
-        done
-    }
+    on_failure() { [[ -n "$app" ]] && "$probe" "$app" tree >tree.txt 2>&1; }
     trap 'stop "${app:-}" "${keyboard:-}" "${sway:-}" "${pulse:-}"' EXIT
 
     # Sound: PulseAudio with one null sink, logging every stream it creates with its properties.
@@ -283,22 +272,16 @@ EOF
 # The entry: find or make the user, copy what the session needs, run it, keep its results.
 # ---------------------------------------------------------------------------------------------
 if [[ "${1:-}" == --session ]]; then
+    source "$(dirname "$0")/harness.sh"
     run_session "$2"
     exit
 fi
+source "$(dirname "$0")/../support/harness.sh"
 
 obrin=$1
 probe=$2
 out=$3
 
-skip_or_fail() {
-    if [[ -n "${CI:-}" ]]; then
-        echo "FAIL: $*" >&2
-        exit 1
-    fi
-    echo "SKIP: $*" >&2
-    exit 77
-}
 
 for tool in "${tools[@]}"; do
     command -v "$tool" >/dev/null || skip_or_fail "$tool is missing (scripts/install-deps brings it)"
@@ -324,6 +307,7 @@ chmod 755 "$dir"
 install -m 755 "$obrin" "$dir/obrin"
 install -m 755 "$probe" "$dir/atspi_probe"
 install -m 755 "$0" "$dir/wayland_session.sh"
+install -m 644 "$(dirname "$0")/../support/harness.sh" "$dir/harness.sh"
 mkdir -m 700 "$dir/run" "$dir/home"
 
 session_env=(PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 HOME="$dir/home"
@@ -336,14 +320,6 @@ session_env=(PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 HOME="$dir/home"
 # are still caught.
 [[ -n "${ASAN_OPTIONS:-}" ]] && session_env+=("ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0")
 [[ -n "${UBSAN_OPTIONS:-}" ]] && session_env+=("UBSAN_OPTIONS=$UBSAN_OPTIONS")
-if [[ $(id -u) -eq 0 ]]; then
-    if ! id "$test_user" >/dev/null 2>&1; then
-        useradd -m "$test_user" 2>/dev/null || skip_or_fail "could not make the user $test_user"
-    fi
-    chown -R "$test_user:" "$dir"
-    as_user=(runuser -u "$test_user" --)
-else
-    as_user=()
-fi
+become_test_user "$dir"
 "${as_user[@]}" env -i "${session_env[@]}" \
     dbus-run-session -- bash "$dir/wayland_session.sh" --session "$dir"

@@ -13,33 +13,22 @@ bell_counter=$(realpath "$3")
 here=$(cd "$(dirname "$0")" && pwd)
 wine_run=$here/../../scripts/wine-run
 
-export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
-export WINEPREFIX=${WINEPREFIX:-$here/../../build-windows/wineprefix}
-# A Wine server left from a program run with no display (the unit tests) would keep its
-# display-less desktop for this one: wait until it has gone.
-timeout 30 /usr/lib/wine/wineserver -w 2>/dev/null || true
+source "$here/../support/harness.sh"
+source "$here/wine.sh"
 work=$(mktemp -d)
 cleanup() {
     [[ -n "${app:-}" ]] && kill "$app" 2>/dev/null || true
     [[ -n "${bells_pid:-}" ]] && kill "$bells_pid" 2>/dev/null || true
     # Wine's own processes hold the X server until the prefix's server winds down.
-    timeout 15 /usr/lib/wine/wineserver -w 2>/dev/null || true
+    wind_down_wine
     [[ -n "${xvfb:-}" ]] && kill "$xvfb" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-# Always a private server: the bell count must be ours alone.
-unset DISPLAY
-source "$here/../support/x11.sh"
-start_private_xvfb 110
+# Always a private X server (the bell count must be ours alone), and the shared prefix.
+use_wine "${WINEPREFIX:-$here/../../build-windows/wineprefix}"
 
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
-pass() { echo "ok: $*"; }
 
 drive() { "$wine_run" "$driver" "$@" | tr -d '\r'; }
 field() { sed -n "s/^$1=//p"; }
@@ -52,7 +41,7 @@ for _ in $(seq 100); do
     kill -0 "$bells_pid" 2>/dev/null || break
     sleep 0.1
 done
-[[ -e "$work/bells" ]] || { fail "the bell counter did not start"; exit 1; }
+[[ -e "$work/bells" ]] || fail "the bell counter did not start"
 bells() { cat "$work/bells"; }
 # A counter that has died counts nothing, and its "no bell" would prove nothing. (A dead child
 # stays a zombie, which kill -0 finds, until it is waited for.)
@@ -66,7 +55,7 @@ counter_running() {
 year_before=$(date +%Y)
 "$wine_run" "$obrin" &
 app=$!
-drive wait >/dev/null || { fail "the window did not appear"; exit 1; }
+drive wait >/dev/null || fail "the window did not appear"
 year_after=$(date +%Y)
 win=$(xdotool search --sync --name '^Obrin$' | head -n 1)
 
@@ -92,7 +81,7 @@ expect_year() {
         [[ "$got" == "$want" ]] && { pass "$3: $1"; return 0; }
         sleep 0.25
     done
-    fail "$3: got '$got', expected '$want'"
+    check_failed "$3: got '$got', expected '$want'"
 }
 expect_box_only() {
     local got=
@@ -101,7 +90,7 @@ expect_box_only() {
         [[ "$got" == "$1" ]] && { pass "$2: box $1"; return 0; }
         sleep 0.25
     done
-    fail "$2: the box holds '$got', expected '$1'"
+    check_failed "$2: the box holds '$got', expected '$1'"
 }
 # How long, in quarter seconds, a bell may take from the program's action to the X server on a
 # loaded machine (it travels through Wine): a checkpoint that expects no new bell watches the
@@ -116,7 +105,7 @@ expect_bells() {
     (($1 == counted)) && rounds=$bell_window
     for ((round = 1; round <= rounds; round++)); do
         counter_running || {
-            fail "$2: the bell counter has died"
+            check_failed "$2: the bell counter has died"
             return
         }
         got=$(bells)
@@ -125,7 +114,7 @@ expect_bells() {
         sleep 0.25
     done
     counted=$1
-    [[ "$got" == "$1" ]] && pass "$2: $1 beeps" || fail "$2: $got beeps, expected $1"
+    [[ "$got" == "$1" ]] && pass "$2: $1 beeps" || check_failed "$2: $got beeps, expected $1"
 }
 # Waits (up to 10 s) until the focus is on $1, for keys that are still on their way; leaves
 # the driver's last answer in $focus.
@@ -140,7 +129,7 @@ expect_focus() {
 expect_field() {
     local got
     got=$(field "$2" <<<"$1")
-    [[ "$got" == "$3" ]] && pass "$4" || fail "$4: $2 is '$got', expected '$3'"
+    [[ "$got" == "$3" ]] && pass "$4" || check_failed "$4: $2 is '$got', expected '$3'"
 }
 keys() {
     xdotool windowfocus --sync "$win" 2>/dev/null || true
@@ -257,7 +246,7 @@ check_error_box() {
     expect_field "$box" caption Obrin "$1: error box caption"
     expect_field "$box" text "'x' は整数ではありません." "$1: error box text"
     expect_field "$box" ok "1 cancel=0 icon=1" "$1: error icon and one OK"
-    drive noerrorbox >/dev/null || fail "$1: the error box is still open after OK"
+    drive noerrorbox >/dev/null || check_failed "$1: the error box is still open after OK"
     expect_box_only x "$1: after the error box"
 }
 drive click minus >/dev/null
@@ -298,14 +287,14 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 if kill -0 "$app" 2>/dev/null; then
-    fail "still running after its window was closed"
+    check_failed "still running after its window was closed"
 else
     set +e
     wait "$app"
     code=$?
     set -e
     app=
-    [[ $code -eq 0 ]] && pass "closed with exit code 0" || fail "exit code $code after closing"
+    [[ $code -eq 0 ]] && pass "closed with exit code 0" || check_failed "exit code $code after closing"
 fi
 
 if [[ $failures -gt 0 ]]; then

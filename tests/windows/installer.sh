@@ -25,35 +25,23 @@ work=$(mktemp -d)
 # with the last shortcut in them.
 export HOME=$work/home
 mkdir -p "$HOME"
-export WINEPREFIX=$work/prefix
 # No menu entries for the host's desktop from the shortcuts.
 export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
-export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
-drive_c=$WINEPREFIX/drive_c
-program_dir="$drive_c/Program Files/Obrin"
+source "$here/../support/harness.sh"
+source "$here/wine.sh"
 
 cleanup() {
     # The prefix is ours alone: end whatever still runs in it.
-    /usr/lib/wine/wineserver -k 2>/dev/null || true
-    timeout 15 /usr/lib/wine/wineserver -w 2>/dev/null || true
+    wind_down_wine --kill
     [[ -n "${xvfb:-}" ]] && kill "$xvfb" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-unset DISPLAY
-source "$here/../support/x11.sh"
-start_private_xvfb 110
+use_wine "$work/prefix"
+drive_c=$WINEPREFIX/drive_c
+program_dir="$drive_c/Program Files/Obrin"
 
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
-pass() { echo "ok: $*"; }
-expect() {
-    [[ "$2" == "$3" ]] && pass "$1" || fail "$1: got '$2', expected '$3'"
-}
 
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 msiexec() {
@@ -99,7 +87,7 @@ expect_nothing_left() {
     expect "$1: no file left" "$left" ""
     expect "$1: no uninstall entry left" "$(uninstall_entries)" ""
     if "$wine_run" reg query 'HKLM\Software\Obrin' </dev/null >/dev/null 2>&1; then
-        fail "$1: the key HKLM\\Software\\Obrin is left"
+        check_failed "$1: the key HKLM\\Software\\Obrin is left"
     else
         pass "$1: no registry key left"
     fi
@@ -111,9 +99,9 @@ timeout 60 /usr/lib/wine/wineserver -w 2>/dev/null || true
 
 # Installed silently, for all users: the program in Program Files, a Start-menu shortcut, no
 # desktop shortcut, and one entry in "Apps & features".
-msiexec /i "$(windows_path "$msi")" /qn && pass "msiexec /i $version" || fail "msiexec /i: exit $?"
+msiexec /i "$(windows_path "$msi")" /qn && pass "msiexec /i $version" || check_failed "msiexec /i: exit $?"
 [[ -f "$program_dir/Obrin.exe" ]] && pass "Program Files\\Obrin\\Obrin.exe" ||
-    fail "no Obrin.exe in Program Files\\Obrin"
+    check_failed "no Obrin.exe in Program Files\\Obrin"
 expect "the installed program is $version" "$(installed_version)" "$version"
 expect "one Start-menu shortcut" "$(start_menu_shortcuts | count)" 1
 expect "no desktop shortcut unless asked for" "$(desktop_shortcuts | count)" 0
@@ -122,7 +110,7 @@ expect "one uninstall entry" "$(count <<<"$entries")" 1
 expect "the entry's version and publisher" "$(cut -d'|' -f1,2 <<<"$entries")" \
     "$version | The Obrin developers "
 [[ "$(cut -d'|' -f3 <<<"$entries")" == " MsiExec.exe /X{"*"} " ]] &&
-    pass "the entry uninstalls with msiexec" || fail "the entry's uninstall command: $entries"
+    pass "the entry uninstalls with msiexec" || check_failed "the entry's uninstall command: $entries"
 expect "the entry's install location" "$(cut -d'|' -f4 <<<"$entries")" ' C:\Program Files\Obrin\'
 
 # The Start-menu shortcut opens the installed program: the window "Obrin" on this year.
@@ -130,7 +118,7 @@ shortcut=$(start_menu_shortcuts | head -n 1)
 # The year on both sides of the program's reading of the clock, in case a New Year comes
 # between them.
 year_before=$(date +%Y)
-"$wine_run" start /unix "$shortcut" </dev/null >/dev/null 2>&1 || fail "start $shortcut: exit $?"
+"$wine_run" start /unix "$shortcut" </dev/null >/dev/null 2>&1 || check_failed "start $shortcut: exit $?"
 if drive wait >/dev/null; then
     year_after=$(date +%Y)
     today=$year_after
@@ -147,14 +135,14 @@ if drive wait >/dev/null; then
     expect "its caption" "$(drive layout | field caption)" Obrin
     drive close >/dev/null
 else
-    fail "the shortcut opened no window titled Obrin"
+    check_failed "the shortcut opened no window titled Obrin"
 fi
-timeout 60 /usr/lib/wine/wineserver -w 2>/dev/null || fail "the program did not end after closing"
+timeout 60 /usr/lib/wine/wineserver -w 2>/dev/null || check_failed "the program did not end after closing"
 
 # The next version's installer replaces this one in place, though Windows Installer does not
 # compare the last part of a version.
 msiexec /i "$(windows_path "$upgrade_msi")" /qn && pass "msiexec /i $upgrade_version" ||
-    fail "msiexec /i $upgrade_version: exit $?"
+    check_failed "msiexec /i $upgrade_version: exit $?"
 expect "the upgraded program is $upgrade_version" "$(installed_version)" "$upgrade_version"
 entries=$(uninstall_entries)
 expect "one uninstall entry after the upgrade" "$(count <<<"$entries")" 1
@@ -162,31 +150,31 @@ expect "the entry is the new version's" "$(cut -d'|' -f1 <<<"$entries")" "$upgra
 expect "one Start-menu shortcut after the upgrade" "$(start_menu_shortcuts | count)" 1
 
 # Removed by its installer: nothing left.
-msiexec /x "$(windows_path "$upgrade_msi")" /qn && pass "msiexec /x" || fail "msiexec /x: exit $?"
+msiexec /x "$(windows_path "$upgrade_msi")" /qn && pass "msiexec /x" || check_failed "msiexec /x: exit $?"
 expect_nothing_left "msiexec /x"
 
 # The installer of an older version stops when a version newer in the first three parts is
 # installed, and leaves it as it was.
 msiexec /i "$(windows_path "$newer_msi")" /qn && pass "msiexec /i $newer_version" ||
-    fail "msiexec /i $newer_version: exit $?"
+    check_failed "msiexec /i $newer_version: exit $?"
 if msiexec /i "$(windows_path "$msi")" /qn; then
-    fail "$version installed over $newer_version"
+    check_failed "$version installed over $newer_version"
 else
     pass "$version refused over $newer_version"
 fi
 expect "the newer version stays" "$(uninstall_entries | cut -d'|' -f1)" "$newer_version "
 msiexec /x "$(windows_path "$newer_msi")" /qn && pass "msiexec /x $newer_version" ||
-    fail "msiexec /x $newer_version: exit $?"
+    check_failed "msiexec /x $newer_version: exit $?"
 expect_nothing_left "msiexec /x $newer_version"
 
 # A desktop shortcut when asked for, and gone again with the program when "Apps & features"
 # runs the entry's uninstall command.
 msiexec /i "$(windows_path "$msi")" ADDLOCAL=ALL /qn && pass "msiexec /i ADDLOCAL=ALL" ||
-    fail "msiexec /i ADDLOCAL=ALL: exit $?"
+    check_failed "msiexec /i ADDLOCAL=ALL: exit $?"
 expect "a desktop shortcut when asked for" "$(desktop_shortcuts | count)" 1
 expect "and the Start-menu shortcut" "$(start_menu_shortcuts | count)" 1
 product=$(uninstall_entries | sed -n 's/.*MsiExec.exe \/X\({[-0-9A-F]*}\).*/\1/p')
-msiexec /x "$product" /qn && pass "msiexec /x $product" || fail "msiexec /x $product: exit $?"
+msiexec /x "$product" /qn && pass "msiexec /x $product" || check_failed "msiexec /x $product: exit $?"
 expect_nothing_left "the entry's uninstall command"
 
 if [[ $failures -gt 0 ]]; then

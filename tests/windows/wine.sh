@@ -1,0 +1,23 @@
+# Sourced by the tests of the real Obrin.exe under Wine: the set-up they share.
+#
+#   use_wine PREFIX   Wine in PREFIX under a Japanese locale, as the program is set up for, on a
+#                     private X server of its own (DISPLAY; its process in $xvfb). A Wine server
+#                     left from a program run with no display (the unit tests) would keep its
+#                     display-less desktop for this one: it is waited for first.
+#   wind_down_wine [--kill]
+#                     waits (at most 15 s) for the prefix's Wine server to end, which holds the
+#                     X server until it does; --kill ends what still runs in it first (a prefix
+#                     of the test's own)
+use_wine() {
+    export WINEPREFIX=$1
+    export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
+    timeout 30 /usr/lib/wine/wineserver -w 2>/dev/null || true
+    unset DISPLAY
+    source "$(dirname "${BASH_SOURCE[0]}")/../support/x11.sh"
+    start_private_xvfb 110
+}
+
+wind_down_wine() {
+    [[ "${1:-}" == --kill ]] && { /usr/lib/wine/wineserver -k 2>/dev/null || true; }
+    timeout 15 /usr/lib/wine/wineserver -w 2>/dev/null || true
+}
