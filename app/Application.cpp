@@ -1,6 +1,6 @@
 #include "Application.h"
 
-#include "accessibility/TextAccessibility.h"
+#include "accessibility/AccessibleFactory.h"
 #include "app/Translations.h"
 #include "app/Version.h"
 #include "app/X11KeyRepeat.h"
@@ -13,7 +13,7 @@ namespace obrin {
 
 void setUpApplication(QApplication &app) {
     // Before any widget: a widget keeps the accessible interface it is first given.
-    accessibility::installTextAccessibility();
+    accessibility::installAccessibility();
     const QString title = design::toQString(design::kApplicationTitle);
     QApplication::setApplicationName(title);
     QApplication::setApplicationDisplayName(title);

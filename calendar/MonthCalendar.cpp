@@ -1,5 +1,6 @@
 #include "MonthCalendar.h"
 
+#include <QAccessible>
 #include <QDateTime>
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -19,7 +20,6 @@
 #include <utility>
 
 #include "DesignColour.h"
-#include "MonthCalendarAccessible.h"
 #include "MonthLook.h"
 #include "MonthLookCache.h"
 #include "MonthPainter.h"
@@ -64,8 +64,6 @@ struct MonthCalendar::Caches {
 MonthCalendar::MonthCalendar(QWidget *parent)
     : QWidget(parent), clock_(localToday), lookCache_(std::make_shared<MonthLookCache>()),
       caches_(std::make_unique<Caches>()) {
-    // First, so that the texts set below already reach assistive technology as a table's.
-    MonthCalendarAccessible::install();
     // The calendars are no tab stops; a click gives one the keys.
     setFocusPolicy(Qt::ClickFocus);
     // Every pixel is painted, so Qt need not clear the background first.
@@ -234,7 +232,7 @@ void MonthCalendar::applyDate(QDate date) {
         update(0, 0, width(), look().layout.gridBottom);
     }
     updateAccessibleTexts();
-    MonthCalendarAccessible::announceSelectedDay(this);
+    announceSelectedDay();
     emit dateChanged(date_);
 }
 
@@ -279,6 +277,22 @@ void MonthCalendar::updateAccessibleTexts() {
     const QString description = locale().toString(date_, QLocale::LongFormat);
     if (accessibleDescription() != description) {
         setAccessibleDescription(description);
+    }
+}
+
+void MonthCalendar::announceSelectedDay() {
+    // With no assistive technology listening, the event would go nowhere: ask for no interface.
+    if (!QAccessible::isActive() || !hasFocus()) {
+        return;
+    }
+    // The calendar's interface, whoever installed it, names the selected day's cell as its
+    // focused part while the calendar has the keys. Qt's own names the calendar itself: it has
+    // no cells to tell of.
+    QAccessibleInterface *calendar = QAccessible::queryAccessibleInterface(this);
+    QAccessibleInterface *cell = calendar ? calendar->focusChild() : nullptr;
+    if (cell && cell != calendar) {
+        QAccessibleEvent event(cell, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
     }
 }
 
@@ -343,6 +357,39 @@ void MonthCalendar::armMidnightTimer() {
 QRect MonthCalendar::cellRectOf(QDate date) const {
     const int cell = grid_.cellOf(date);
     return cell < 0 ? QRect() : look().layout.cells[cell];
+}
+
+QDate MonthCalendar::dateAt(int cell) const {
+    return grid_.dateAt(cell);
+}
+
+int MonthCalendar::cellOf(QDate date) const {
+    return grid_.cellOf(date);
+}
+
+Qt::DayOfWeek MonthCalendar::dayOfWeekAt(int column) const {
+    return grid_.dayOfWeekAt(column);
+}
+
+QRect MonthCalendar::cellRect(int cell) const {
+    return cell >= 0 && cell < MonthGrid::CellCount ? look().layout.cells[cell] : QRect();
+}
+
+QRect MonthCalendar::weekdayRect(int column) const {
+    return column >= 0 && column < MonthGrid::Columns ? look().layout.weekdayCells[column]
+                                                      : QRect();
+}
+
+QRect MonthCalendar::arrowRect(MonthHit::Part arrow) const {
+    const MonthLayout &layout = look().layout;
+    switch (arrow) {
+    case MonthHit::PreviousArrow:
+        return layout.previousArrow;
+    case MonthHit::NextArrow:
+        return layout.nextArrow;
+    default:
+        return {};
+    }
 }
 
 int MonthCalendar::selectedCell() const {

@@ -80,6 +80,25 @@ public:
     QRect titleMonthRect() const;
     QRect titleYearRect() const;
 
+    // The page and its parts, for what reads the calendar rather than sees it (assistive
+    // technology). Cells are numbered 0 to 41 row by row, columns 0 to 6; places are in the
+    // calendar's device-independent pixels, an empty rectangle for a part there is not.
+    // The date in `cell` of the page shown now, and where the page shows `date` (or -1).
+    QDate dateAt(int cell) const;
+    int cellOf(QDate date) const;
+    // The day of the week a column shows.
+    Qt::DayOfWeek dayOfWeekAt(int column) const;
+    // Where a day's cell is painted, and a weekday name above its column.
+    QRect cellRect(int cell) const;
+    QRect weekdayRect(int column) const;
+    // The title's arrows, MonthHit::PreviousArrow and MonthHit::NextArrow: where each is
+    // painted, whether the range lets it go a month further its way, what a click on it does (a
+    // month back or on) and its name ("Previous month", "Next month").
+    QRect arrowRect(MonthHit::Part arrow) const;
+    bool arrowCanScroll(MonthHit::Part arrow) const;
+    void scrollByArrow(MonthHit::Part arrow);
+    QString arrowName(MonthHit::Part arrow) const;
+
     // How long a held arrow waits between two months.
     static constexpr int ArrowRepeatMs = 350;
 
@@ -109,9 +128,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Reads the page and its places for assistive technology.
-    friend class MonthCalendarAccessible;
-
     // Tests read the page, the layout and the mouse's state through it. The pop-ups need no
     // peer: they are children named "monthMenu", "todayMenu" and "yearSpinBox".
     friend class MonthCalendarTestPeer;
@@ -124,18 +140,14 @@ private:
     void scrollMonths(int months);
     void showMonth(int year, int month);
     void updateAccessibleTexts();
+    // Tells assistive technology that the selected day's cell is now the current one.
+    void announceSelectedDay();
     void resolveColors();
     void invalidateLook();
     const MonthLook &look() const;
     const PageGlyphs &pageGlyphs() const;
     const QPixmap &still(qreal pixelRatio) const;
     ArrowState arrowState(MonthHit::Part arrow) const;
-    // Whether the page can go a month further the arrow's way within the range.
-    bool arrowCanScroll(MonthHit::Part arrow) const;
-    // What a click on an arrow does, and what its accessible press does: a month back or on.
-    void scrollByArrow(MonthHit::Part arrow);
-    // The arrow's accessible name.
-    QString arrowName(MonthHit::Part arrow) const;
     // The cell that looks selected: the one the pointer holds, else the date's; -1 for none.
     int selectedCell() const;
     void armMidnightTimer();

@@ -6,7 +6,8 @@
 namespace obrin {
 
 // A plain panel: a raised bevel (as wide as its lineWidth) in the button-face colour, with its
-// caption centred (mostly covered by what it holds).
+// caption centred (mostly covered by what it holds). Assistive technology sees it as a grouping
+// (accessibility/AccessibleFactory.cpp knows it by its class name).
 class CaptionPanel final : public QFrame {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption WRITE setCaption)

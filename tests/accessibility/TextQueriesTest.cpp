@@ -2,6 +2,7 @@
 // to the length + 1 and for every boundary type, and the answer is the piece of text that the
 // boundary defines. A query that loops (as Qt 6.4's own do at the end of a word) never comes
 // back, and ctest's time-out fails the test.
+#include "accessibility/AccessibleFactory.h"
 #include "accessibility/TextAccessibility.h"
 
 #include <QAccessible>
@@ -94,7 +95,7 @@ class TextQueriesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { obrin::accessibility::installTextAccessibility(); }
+    void initTestCase() { obrin::accessibility::installAccessibility(); }
 
     void everyQueryAnswersWithItsPiece_data();
     void everyQueryAnswersWithItsPiece();

@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "CalendarTestSupport.h"
+#include "accessibility/AccessibleFactory.h"
 #include "calendar/MonthCalendar.h"
 
 namespace {
@@ -34,6 +35,8 @@ void report(const obrin::MonthCalendar &calendar) {
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
+    // As the program does, before the first widget: the calendar is then read as a table.
+    obrin::accessibility::installAccessibility();
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));
     obrin::MonthCalendar calendar;
     calendar.setWindowTitle(QStringLiteral("Calendar"));

@@ -10,6 +10,7 @@
 
 #include "CalendarTestSupport.h"
 #include "MonthCalendarTestPeer.h"
+#include "accessibility/AccessibleFactory.h"
 #include "calendar/MonthCalendar.h"
 
 namespace obrin::test {
@@ -35,6 +36,8 @@ class MonthCalendarAccessibleTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // As the program does before its first widget.
+    void initTestCase() { accessibility::installAccessibility(); }
     void cleanupTestCase() { QLocale::setDefault(QLocale(QLocale::C)); }
 
     void aTableOfDaysUnderTheWeekdays_data();

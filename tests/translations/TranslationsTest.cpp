@@ -20,6 +20,7 @@
 #include "app/MessageBoxAnswer.h"
 #include "year/FakePorts.h"
 
+#include "accessibility/AccessibleFactory.h"
 #include "app/ErrorBox.h"
 #include "app/Translations.h"
 #include "calendar/MonthCalendar.h"
@@ -245,6 +246,9 @@ class TranslationsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // As the program does before its first widget: what a screen reader hears of the window
+    // (the calendars' arrows too) is among the texts on screen.
+    void initTestCase() { accessibility::installAccessibility(); }
     void catalogues_data();
     void catalogues();
     void attested_data();

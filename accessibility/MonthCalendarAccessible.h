@@ -5,12 +5,14 @@
 
 #include <array>
 
-#include "MonthGrid.h"
-#include "MonthLayout.h"
+#include "calendar/MonthGrid.h"
+#include "calendar/MonthLayout.h"
 
 namespace obrin {
-
 class MonthCalendar;
+}
+
+namespace obrin::accessibility {
 
 // What assistive technology sees of a MonthCalendar: a table of the page's 42 days in six week
 // rows under seven column headers, the weekday names as painted, as the platform's month
@@ -18,6 +20,7 @@ class MonthCalendar;
 // date in the calendar's language; the selected day is the selected cell and, while the
 // calendar has the keys, the focused one. The table keeps the calendar's own name (the month
 // and its year) and description (the selected date), which a screen reader reads on focus.
+// Everything is read through the calendar's public face.
 //
 // Children: the seven headers, then the 42 days row by row, then the title's two arrows (push
 // buttons named "Previous month" and "Next month"), then the calendar's child widgets (the year
@@ -31,20 +34,14 @@ public:
     explicit MonthCalendarAccessible(MonthCalendar *calendar);
     ~MonthCalendarAccessible() override;
 
-    // Makes every MonthCalendar offer this interface. Idempotent; the calendar calls it when
-    // it is made, so that nothing else has to.
-    static void install();
-
-    // Tells assistive technology that the selected day's cell is now the current one (a focus
-    // event on that cell), when accessibility is on and the calendar has the keys.
-    static void announceSelectedDay(MonthCalendar *calendar);
-
     // QAccessibleInterface
     QAccessible::Role role() const override;
     int childCount() const override;
     QAccessibleInterface *child(int index) const override;
     int indexOfChild(const QAccessibleInterface *child) const override;
     QAccessibleInterface *childAt(int x, int y) const override;
+    // The selected day's cell while the calendar has the keys: the calendar tells assistive
+    // technology of a moved selection as a focus event on it.
     QAccessibleInterface *focusChild() const override;
     void *interface_cast(QAccessible::InterfaceType type) override;
 
@@ -70,24 +67,12 @@ public:
     bool unselectColumn(int column) override;
     void modelChange(QAccessibleTableModelChangeEvent *event) override;
 
-    // What the cells read from the calendar, valid while the calendar lives.
+    // What the parts read, valid while the calendar lives.
     MonthCalendar *calendar() const;
-    // The date in `cell` (0 to 41) of the page shown now.
-    QDate dateAt(int cell) const;
-    // Where the page shows `date`, or -1.
-    int cellOf(QDate date) const;
-    QDate selectedDate() const;
-    // The places of a day cell and of a weekday name, in the calendar's coordinates.
-    QRect dayRect(int cell) const;
-    QRect weekdayRect(int column) const;
+    // The parts, made on first use: the weekday name over `column`, the day in `cell` (0 to 41)
+    // of the page shown now, and an arrow (MonthHit::PreviousArrow or MonthHit::NextArrow).
     QAccessibleInterface *headerCell(int column) const;
     QAccessibleInterface *dayCell(int cell) const;
-    // The title's arrows, MonthHit::PreviousArrow or MonthHit::NextArrow: where each is painted,
-    // whether the range lets it go further, what a press on it does (as a click) and its button.
-    QRect arrowRect(MonthHit::Part arrow) const;
-    bool arrowCanScroll(MonthHit::Part arrow) const;
-    void pressArrow(MonthHit::Part arrow) const;
-    QString arrowName(MonthHit::Part arrow) const;
     QAccessibleInterface *arrowButton(MonthHit::Part arrow) const;
 
 private:
@@ -97,6 +82,9 @@ private:
     static constexpr int FirstArrow = HeaderCount + CellCount;
     static constexpr int FirstWidget = FirstArrow + ArrowCount;
 
+    // The selected day's cell on the page, or -1.
+    int selectedCell() const;
+
     // Made on first use and registered with QAccessible; deleted with this interface.
     mutable std::array<QAccessible::Id, HeaderCount> headerIds_{};
     mutable std::array<QAccessible::Id, CellCount> dayIds_{};
@@ -104,4 +92,4 @@ private:
     mutable std::array<QAccessible::Id, ArrowCount> arrowIds_{};
 };
 
-} // namespace obrin
+} // namespace obrin::accessibility

@@ -3,26 +3,12 @@
 #include <QAccessible>
 #include <QLocale>
 
-#include "MonthCalendar.h"
-#include "MonthCalendarCells.h"
-#include "MonthLook.h"
+#include "ArrowButtonAccessible.h"
+#include "DayCellAccessible.h"
+#include "WeekdayHeaderAccessible.h"
+#include "calendar/MonthCalendar.h"
 
-namespace obrin {
-
-namespace {
-
-QAccessibleInterface *makeInterface(const QString &className, QObject *object) {
-    // queryAccessibleInterface asks for every class from the most derived one up, so a
-    // subclass of the calendar gets the table too.
-    if (className == QLatin1String(MonthCalendar::staticMetaObject.className())) {
-        if (auto *calendar = qobject_cast<MonthCalendar *>(object)) {
-            return new MonthCalendarAccessible(calendar);
-        }
-    }
-    return nullptr;
-}
-
-} // namespace
+namespace obrin::accessibility {
 
 MonthCalendarAccessible::MonthCalendarAccessible(MonthCalendar *calendar)
     : QAccessibleWidget(calendar, QAccessible::Table) {}
@@ -45,55 +31,12 @@ MonthCalendarAccessible::~MonthCalendarAccessible() {
     }
 }
 
-void MonthCalendarAccessible::install() {
-    // A function-local static: installed once, however many calendars there are, and before
-    // the first calendar's interface can be asked for.
-    static const bool installed = [] {
-        QAccessible::installFactory(makeInterface);
-        return true;
-    }();
-    (void)installed;
-}
-
-void MonthCalendarAccessible::announceSelectedDay(MonthCalendar *calendar) {
-    // With no assistive technology listening, the event would go nowhere: make no cell for it.
-    if (!QAccessible::isActive() || !calendar->hasFocus()) {
-        return;
-    }
-    auto *table =
-        dynamic_cast<MonthCalendarAccessible *>(QAccessible::queryAccessibleInterface(calendar));
-    if (!table) {
-        return;
-    }
-    if (QAccessibleInterface *cell = table->dayCell(table->cellOf(calendar->date()))) {
-        QAccessibleEvent event(cell, QAccessible::Focus);
-        QAccessible::updateAccessibility(&event);
-    }
-}
-
 MonthCalendar *MonthCalendarAccessible::calendar() const {
     return static_cast<MonthCalendar *>(widget());
 }
 
-QDate MonthCalendarAccessible::dateAt(int cell) const {
-    return calendar()->grid_.dateAt(cell);
-}
-
-int MonthCalendarAccessible::cellOf(QDate date) const {
-    return calendar()->grid_.cellOf(date);
-}
-
-QDate MonthCalendarAccessible::selectedDate() const {
-    return calendar()->date_;
-}
-
-QRect MonthCalendarAccessible::dayRect(int cell) const {
-    return cell >= 0 && cell < CellCount ? calendar()->look().layout.cells[cell] : QRect();
-}
-
-QRect MonthCalendarAccessible::weekdayRect(int column) const {
-    return column >= 0 && column < HeaderCount ? calendar()->look().layout.weekdayCells[column]
-                                               : QRect();
+int MonthCalendarAccessible::selectedCell() const {
+    return calendar()->cellOf(calendar()->date());
 }
 
 QAccessibleInterface *MonthCalendarAccessible::headerCell(int column) const {
@@ -112,7 +55,7 @@ QAccessibleInterface *MonthCalendarAccessible::dayCell(int cell) const {
         return nullptr;
     }
     // The cell of another date that stood here belonged to an earlier page.
-    const QDate date = dateAt(cell);
+    const QDate date = calendar()->dateAt(cell);
     QAccessible::Id &id = dayIds_[cell];
     if (id && dayDates_[cell] != date) {
         QAccessible::deleteAccessibleInterface(id);
@@ -123,23 +66,6 @@ QAccessibleInterface *MonthCalendarAccessible::dayCell(int cell) const {
         dayDates_[cell] = date;
     }
     return QAccessible::accessibleInterface(id);
-}
-
-QRect MonthCalendarAccessible::arrowRect(MonthHit::Part arrow) const {
-    const MonthLayout &layout = calendar()->look().layout;
-    return arrow == MonthHit::PreviousArrow ? layout.previousArrow : layout.nextArrow;
-}
-
-bool MonthCalendarAccessible::arrowCanScroll(MonthHit::Part arrow) const {
-    return calendar()->arrowCanScroll(arrow);
-}
-
-void MonthCalendarAccessible::pressArrow(MonthHit::Part arrow) const {
-    calendar()->scrollByArrow(arrow);
-}
-
-QString MonthCalendarAccessible::arrowName(MonthHit::Part arrow) const {
-    return calendar()->arrowName(arrow);
 }
 
 QAccessibleInterface *MonthCalendarAccessible::arrowButton(MonthHit::Part arrow) const {
@@ -185,7 +111,7 @@ int MonthCalendarAccessible::indexOfChild(const QAccessibleInterface *child) con
         return headerCell(header->column()) == child ? header->column() : -1;
     }
     if (auto *day = dynamic_cast<const DayCellAccessible *>(child)) {
-        const int cell = cellOf(day->date());
+        const int cell = isValid() ? calendar()->cellOf(day->date()) : -1;
         return cell >= 0 && dayCell(cell) == child ? HeaderCount + cell : -1;
     }
     if (auto *arrow = dynamic_cast<const ArrowButtonAccessible *>(child)) {
@@ -204,19 +130,20 @@ QAccessibleInterface *MonthCalendarAccessible::childAt(int x, int y) const {
     if (QAccessibleInterface *widgetChild = QAccessibleWidget::childAt(x, y)) {
         return widgetChild;
     }
-    const QPoint at = calendar()->mapFromGlobal(QPoint(x, y));
+    const MonthCalendar *calendar = this->calendar();
+    const QPoint at = calendar->mapFromGlobal(QPoint(x, y));
     for (MonthHit::Part arrow : {MonthHit::PreviousArrow, MonthHit::NextArrow}) {
-        if (arrowRect(arrow).contains(at)) {
+        if (calendar->arrowRect(arrow).contains(at)) {
             return arrowButton(arrow);
         }
     }
     for (int cell = 0; cell < CellCount; ++cell) {
-        if (dayRect(cell).contains(at)) {
+        if (calendar->cellRect(cell).contains(at)) {
             return dayCell(cell);
         }
     }
     for (int column = 0; column < HeaderCount; ++column) {
-        if (weekdayRect(column).contains(at)) {
+        if (calendar->weekdayRect(column).contains(at)) {
             return headerCell(column);
         }
     }
@@ -230,7 +157,7 @@ QAccessibleInterface *MonthCalendarAccessible::focusChild() const {
     // With the keys on the calendar itself, the selected day has them; else a child widget
     // (the year spin box) may.
     if (calendar()->hasFocus()) {
-        return dayCell(cellOf(selectedDate()));
+        return dayCell(selectedCell());
     }
     return QAccessibleWidget::focusChild();
 }
@@ -258,13 +185,13 @@ QAccessibleInterface *MonthCalendarAccessible::cellAt(int row, int column) const
 }
 
 int MonthCalendarAccessible::selectedCellCount() const {
-    return isValid() && cellOf(selectedDate()) >= 0 ? 1 : 0;
+    return isValid() && selectedCell() >= 0 ? 1 : 0;
 }
 
 QList<QAccessibleInterface *> MonthCalendarAccessible::selectedCells() const {
     QList<QAccessibleInterface *> cells;
     if (isValid()) {
-        if (QAccessibleInterface *cell = dayCell(cellOf(selectedDate()))) {
+        if (QAccessibleInterface *cell = dayCell(selectedCell())) {
             cells.append(cell);
         }
     }
@@ -275,7 +202,7 @@ QString MonthCalendarAccessible::columnDescription(int column) const {
     if (!isValid() || column < 0 || column >= HeaderCount) {
         return {};
     }
-    const Qt::DayOfWeek day = calendar()->grid_.dayOfWeekAt(column);
+    const Qt::DayOfWeek day = calendar()->dayOfWeekAt(column);
     return calendar()->locale().standaloneDayName(day, QLocale::LongFormat);
 }
 
@@ -336,4 +263,4 @@ void MonthCalendarAccessible::modelChange(QAccessibleTableModelChangeEvent *) {
     // The cells read the calendar when asked; there is nothing to update.
 }
 
-} // namespace obrin
+} // namespace obrin::accessibility
