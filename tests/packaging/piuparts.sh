@@ -83,7 +83,8 @@ piuparts --distribution bookworm --mirror "$mirror main" "${basearg[@]}" \
     --log-file "$log" "$deb" >/dev/null 2>&1 || rc=$?
 echo "piuparts took ${SECONDS}s (exit $rc), log: $log"
 if [[ $rc -ne 0 ]]; then
-    grep -E "^ *[0-9:]+ (FAIL|ERROR)|^[0-9m:. ]+(FAIL|ERROR)" -A 20 "$log" | head -n 60 >&2 || tail -n 60 "$log" >&2
+    # piuparts logs its verdicts as "<time> ERROR: FAIL: ...", with the details below them.
+    grep -E "(ERROR|FAIL): " -B 12 -A 6 "$log" | head -n 80 >&2 || tail -n 60 "$log" >&2
     echo "piuparts.sh: piuparts failed" >&2
     exit 1
 fi
