@@ -20,6 +20,10 @@ function(obrin_add_msi target)
     # Each version its own product code, the same in every build of that version.
     string(UUID msi_product_code NAMESPACE ${OBRIN_UPGRADE_CODE}
            NAME "${OBRIN_PRODUCT_NAME} ${ARG_VERSION}" TYPE SHA1 UPPER)
+    # The package code too, which wixl draws at random on every build (wixl-reproducible.sh puts
+    # this one in its place), so that two builds of one version are the same file.
+    string(UUID msi_package_code NAMESPACE ${OBRIN_UPGRADE_CODE}
+           NAME "${OBRIN_PRODUCT_NAME} ${ARG_VERSION} package" TYPE SHA1 UPPER)
 
     # wixl looks for the files beside the source, so the package is put together in a folder
     # of its own.
@@ -30,8 +34,11 @@ function(obrin_add_msi target)
     add_custom_command(OUTPUT ${ARG_OUTPUT}
         COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${ARG_EXE}> ${stage}/${OBRIN_PRODUCT_NAME}.exe
         COMMAND ${CMAKE_COMMAND} -E copy ${icon} ${stage}/Obrin.ico
-        COMMAND ${OBRIN_WIXL} --arch x64 -o ${ARG_OUTPUT} ${wxs}
+        COMMAND ${PROJECT_SOURCE_DIR}/win32/installer/wixl-reproducible.sh ${OBRIN_WIXL} ${wxs}
+                ${ARG_OUTPUT} ${msi_package_code} ${stage}/${OBRIN_PRODUCT_NAME}.exe
+                ${stage}/Obrin.ico
         DEPENDS ${ARG_EXE} ${wxs} ${icon} obrin_icon
+                ${PROJECT_SOURCE_DIR}/win32/installer/wixl-reproducible.sh
         COMMENT "Building ${ARG_OUTPUT}"
         VERBATIM)
     add_custom_target(${target} ALL DEPENDS ${ARG_OUTPUT})
