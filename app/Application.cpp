@@ -5,7 +5,7 @@
 #include "app/Version.h"
 #include "app/X11KeyRepeat.h"
 #include "window/FormDesign.h"
-#include "window/FormFonts.h"
+#include "fonts/DesignFonts.h"
 
 #include <QApplication>
 

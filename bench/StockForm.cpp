@@ -1,7 +1,7 @@
 #include "StockForm.h"
 
 #include "window/FormDesign.h"
-#include "window/FormFonts.h"
+#include "fonts/DesignFonts.h"
 
 #include <QCalendarWidget>
 #include <QDate>

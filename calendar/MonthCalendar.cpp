@@ -23,6 +23,7 @@
 #include "MonthLook.h"
 #include "MonthLookCache.h"
 #include "MonthPainter.h"
+#include "fonts/ScriptFaces.h"
 
 namespace obrin {
 
@@ -163,7 +164,7 @@ std::pair<QRect, QRect> MonthCalendar::titleFields() const {
     const QRect title = MonthPainter::titleBox(look(), caches_->title);
     const int left = title.left();
     const int right = left + title.width();
-    const int firstWidth = QFontMetrics(font()).horizontalAdvance(titleText_.left(split.secondAt));
+    const int firstWidth = textAdvance(titleText_.left(split.secondAt), look().font);
     // A right-to-left script writes the first field at the right: "ינואר 2026" has its year on
     // the left, where a click must open the year's spin box.
     const bool rightToLeft = titleText_.isRightToLeft();
@@ -208,7 +209,7 @@ void MonthCalendar::showMonthOf(QDate date) {
     }
     grid_ = MonthGrid(month, firstDayOfWeek_);
     titleText_ = titleFormat_.format(month);
-    caches_->title.setText(titleText_);
+    prepareWithFaces(caches_->title, titleText_, font());
     caches_->pageValid = false;
 }
 
@@ -320,7 +321,7 @@ const MonthLook &MonthCalendar::look() const {
         caches_->lookSize = size();
         if (look != caches_->look) {
             caches_->look = std::move(look);
-            caches_->title.prepare(QTransform(), caches_->look->font);
+            prepareWithFaces(caches_->title, titleText_, caches_->look->font);
             caches_->pageValid = false;
             caches_->stillValid = false;
         }

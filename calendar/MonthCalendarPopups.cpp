@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "MonthLook.h"
+#include "fonts/ScriptFaces.h"
 
 namespace obrin {
 
@@ -41,8 +42,9 @@ void MonthCalendar::showMonthMenu() {
         monthMenu_->setAccessibleName(tr("Month"));
         const QLocale locale = this->locale();
         for (int m = 1; m <= 12; ++m) {
-            QAction *action =
-                monthMenu_->addAction(locale.standaloneMonthName(m, QLocale::LongFormat));
+            const QString name = locale.standaloneMonthName(m, QLocale::LongFormat);
+            QAction *action = monthMenu_->addAction(name);
+            action->setFont(faceForText(name, monthMenu_->font()));
             action->setData(m);
             connect(action, &QAction::triggered, this,
                     [this, m] { showMonth(grid_.month().year(), m); });
@@ -118,6 +120,7 @@ void MonthCalendar::showTodayMenu(QPoint globalAt) {
         todayMenu_->setObjectName(QStringLiteral("todayMenu"));
         closeOnChoice(todayMenu_);
         QAction *action = todayMenu_->addAction(tr("Go to today"));
+        action->setFont(faceForText(action->text(), todayMenu_->font()));
         connect(action, &QAction::triggered, this, &MonthCalendar::goToToday);
     }
     // Its one item ready for Enter.

@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QTextLayout>
 
+#include "fonts/ScriptFaces.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -11,6 +13,7 @@ namespace obrin {
 
 QList<QGlyphRun> layOutGlyphs(const QString &text, const QFont &font, QPointF topLeft) {
     QTextLayout layout(text, font);
+    layout.setFormats(otherFaceRuns(text, font));
     layout.beginLayout();
     QTextLine line = layout.createLine();
     if (line.isValid()) {

@@ -16,7 +16,8 @@ class QFont;
 
 namespace obrin {
 
-// The glyphs of `text`, shaped once with font fallback, its top left moved to `topLeft`.
+// The glyphs of `text`, shaped once with font fallback and each word in its script's face
+// (fonts/ScriptFaces.h), its top left moved to `topLeft`.
 QList<QGlyphRun> layOutGlyphs(const QString &text, const QFont &font, QPointF topLeft);
 
 // Glyphs from many texts joined into one run per font, so that they draw in one call.

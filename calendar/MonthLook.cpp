@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "MonthText.h"
+#include "fonts/ScriptFaces.h"
 
 namespace obrin {
 
@@ -14,10 +15,10 @@ namespace {
 // Air left between a text and the sides of its box.
 constexpr int TextAir = 1;
 
-template <typename Texts> int widest(const QFontMetrics &metrics, const Texts &texts) {
+template <typename Texts> int widest(const QFont &font, const Texts &texts) {
     int width = 0;
     for (const QString &text : texts) {
-        width = std::max(width, metrics.horizontalAdvance(text));
+        width = std::max(width, textAdvance(text, font));
     }
     return width;
 }
@@ -45,7 +46,7 @@ MonthLook::MonthLook(const QFont &font, const QLocale &locale, QSize size, QDate
     for (WeekdayStyle style :
          {WeekdayStyle::Short, WeekdayStyle::TwoLetters, WeekdayStyle::Narrow}) {
         weekdayNames = obrin::weekdayNames(locale, firstDayOfWeek, style);
-        if (widest(fm, weekdayNames) <= columnRoom) {
+        if (widest(font, weekdayNames) <= columnRoom) {
             break;
         }
     }
@@ -53,7 +54,7 @@ MonthLook::MonthLook(const QFont &font, const QLocale &locale, QSize size, QDate
     for (int c = 0; c < MonthGrid::Columns; ++c) {
         const QRect cell = layout.weekdayCells[c];
         const QPointF topLeft(cell.left() +
-                                  (cell.width() - fm.horizontalAdvance(weekdayNames[c])) / 2,
+                                  (cell.width() - textAdvance(weekdayNames[c], font)) / 2,
                               cell.top() + (cell.height() - fm.height()) / 2);
         weekdays.add(layOutGlyphs(weekdayNames[c], font, topLeft), QPointF(0, 0));
     }
@@ -67,13 +68,13 @@ MonthLook::MonthLook(const QFont &font, const QLocale &locale, QSize size, QDate
         titles[m - 1] = titleFormat.format(QDate(2000, m, 1));
     }
     const int titleRoom = layout.titleTextRect.width() - 2 * TextAir;
-    titleStrike = widest(fm, titles) + strike <= titleRoom ? strike : 0;
+    titleStrike = widest(font, titles) + strike <= titleRoom ? strike : 0;
     titleTextOffset = (layout.titleRect.height() - fm.height()) / 2;
 
     // The today line, bold after its mark if it fits; it gives up the bold, then the mark,
     // before it gives up letters.
     const QString line = todayLine(locale, today);
-    const int width = fm.horizontalAdvance(line);
+    const int width = textAdvance(line, font);
     const int markedRoom = layout.todayTextRect.width() - TextAir;
     const int fullRoom = layout.todayRect.width() - 2 * TextAir;
     todayText = line;
@@ -98,12 +99,10 @@ MonthLook::MonthLook(const QFont &font, const QLocale &locale, QSize size, QDate
         todayPosition = QPoint(todayBox.left(), todayTop);
     } else {
         todayBox = foot;
-        const int inked = fm.horizontalAdvance(todayText) + todayStrike;
+        const int inked = textAdvance(todayText, font) + todayStrike;
         todayPosition = QPoint(foot.left() + (foot.width() - inked) / 2, todayTop);
     }
-    todayStaticText.setText(todayText);
-    todayStaticText.setTextFormat(Qt::PlainText);
-    todayStaticText.prepare(QTransform(), font);
+    prepareWithFaces(todayStaticText, todayText, font);
 }
 
 } // namespace obrin

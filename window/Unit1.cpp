@@ -4,7 +4,7 @@
 #include "CaptionPanel.h"
 #include "ErrorReporter.h"
 #include "FormDesign.h"
-#include "FormFonts.h"
+#include "fonts/DesignFonts.h"
 #include "SingleLineEdit.h"
 #include "StepKeyFilter.h"
 #include "YearBoxAdapter.h"

@@ -1,6 +1,4 @@
-#include "FormFonts.h"
-
-#include "FormDesign.h"
+#include "DesignFonts.h"
 
 #include <QStringList>
 
@@ -8,7 +6,7 @@ namespace obrin {
 
 namespace {
 const QString &designFamily() {
-    static const QString family = design::toQString(design::kFontFamily);
+    static const QString family = QString::fromUtf8(design::kFontFamily);
     return family;
 }
 } // namespace
@@ -23,7 +21,7 @@ void installFontSubstitutes() {
 }
 
 QFont designFont(const design::Font &designed) {
-    QFont font(design::toQString(designed.family));
+    QFont font(QString::fromUtf8(designed.family));
     font.setPixelSize(designed.pixels());
     font.setStyleHint(QFont::SansSerif);
     font.setBold(false);
