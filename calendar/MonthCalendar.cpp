@@ -316,7 +316,7 @@ void MonthCalendar::invalidateLook() {
 const MonthLook &MonthCalendar::look() const {
     // A hidden widget hears of a new size only when it is shown; the look must fit it before.
     if (!caches_->look || caches_->lookStale || caches_->lookSize != size()) {
-        auto look = lookCache_->look(font(), locale(), size(), today_);
+        auto look = lookCache_->look(font(), locale(), size(), today_, layoutDirection());
         caches_->lookStale = false;
         caches_->lookSize = size();
         if (look != caches_->look) {
@@ -472,6 +472,10 @@ void MonthCalendar::changeEvent(QEvent *event) {
         break;
     case QEvent::PaletteChange:
         resolveColors();
+        update();
+        break;
+    case QEvent::LayoutDirectionChange:
+        invalidateLook();
         update();
         break;
     default:
@@ -642,12 +646,15 @@ void MonthCalendar::keyPressEvent(QKeyEvent *event) {
         QWidget::keyPressEvent(event);
         return;
     }
+    // Left and Right go the way they point on the page: right to left, the next day is on the
+    // left.
+    const int towardsRight = layoutDirection() == Qt::RightToLeft ? -1 : 1;
     switch (event->key()) {
     case Qt::Key_Left:
-        selectDate(date_.addDays(-1));
+        selectDate(date_.addDays(-towardsRight));
         break;
     case Qt::Key_Right:
-        selectDate(date_.addDays(1));
+        selectDate(date_.addDays(towardsRight));
         break;
     case Qt::Key_Up:
         selectDate(date_.addDays(-7));

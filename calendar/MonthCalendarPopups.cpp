@@ -60,7 +60,11 @@ void MonthCalendar::showMonthMenu() {
     }
     QAction *current = actions.value(grid_.month().month() - 1);
     monthMenu_->setActiveAction(current);
-    monthMenu_->popup(mapToGlobal(titleMonthRect().bottomLeft()), current);
+    // Under the month's name, from its start: its right edge, right to left, where Qt opens a
+    // menu leftwards.
+    const QRect name = titleMonthRect();
+    monthMenu_->popup(mapToGlobal(isRightToLeft() ? name.bottomRight() : name.bottomLeft()),
+                      current);
 }
 
 void MonthCalendar::showYearSpinBox() {

@@ -1,5 +1,7 @@
 #include "MonthLayout.h"
 
+#include <QStyle>
+
 #include <algorithm>
 
 namespace obrin {
@@ -35,8 +37,10 @@ QSize MonthLayout::naturalSize(const MonthMetrics &metrics) {
             fixedHeight(metrics) + MonthGrid::Rows * rowHeight(metrics)};
 }
 
-MonthLayout MonthLayout::compute(QSize size, const MonthMetrics &metrics) {
+MonthLayout MonthLayout::compute(QSize size, const MonthMetrics &metrics,
+                                 Qt::LayoutDirection direction) {
     MonthLayout l;
+    l.direction = direction;
     l.pageRect = QRect(QPoint(0, 0), size);
     const int width = size.width();
     const int height = size.height();
@@ -81,7 +85,31 @@ MonthLayout MonthLayout::compute(QSize size, const MonthMetrics &metrics) {
     l.todayTextRect =
         QRect(l.todayMarkRect.right() + 1 + GridPadding, l.todayRect.top(),
               std::max(0, l.todayRect.right() - l.todayMarkRect.right() - GridPadding), footH);
+    if (direction == Qt::RightToLeft) {
+        l.mirror();
+    }
     return l;
+}
+
+void MonthLayout::mirror() {
+    // Laid out left to right, then turned over the page's middle, as QStyle::visualRect() turns
+    // a widget's rectangle.
+    const QRect page = pageRect;
+    const auto turn = [page](QRect &r) {
+        if (!r.isNull()) {
+            r = QStyle::visualRect(Qt::RightToLeft, page, r);
+        }
+    };
+    for (QRect *r : {&monthRect, &titleRect, &previousArrow, &nextArrow, &titleTextRect,
+                     &weekdayRow, &rule, &todayRect, &todayMarkRect, &todayTextRect}) {
+        turn(*r);
+    }
+    for (QRect &r : weekdayCells) {
+        turn(r);
+    }
+    for (QRect &r : cells) {
+        turn(r);
+    }
 }
 
 MonthHit MonthLayout::hitTest(QPoint point) const {
@@ -99,7 +127,9 @@ MonthHit MonthLayout::hitTest(QPoint point) const {
     }
     const QRect grid = cells.front().united(cells.back());
     if (grid.contains(point)) {
-        const int column = (point.x() - grid.left()) / cells.front().width();
+        const int fromLeft = (point.x() - grid.left()) / cells.front().width();
+        const int column =
+            direction == Qt::RightToLeft ? MonthGrid::Columns - 1 - fromLeft : fromLeft;
         const int row = (point.y() - grid.top()) / cells.front().height();
         return {MonthHit::Day, row * MonthGrid::Columns + column};
     }

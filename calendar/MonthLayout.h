@@ -26,12 +26,15 @@ struct MonthHit {
 
 // The places of a month page's parts in device-independent pixels, from top to bottom: the
 // title band with its two arrows, the weekday row and a rule, six week rows, the today line.
+// Right to left, the page is mirrored as Qt mirrors a layout: the week runs from the right, the
+// arrow that goes back stands at the right, and the today line starts at the right.
 struct MonthLayout {
+    Qt::LayoutDirection direction = Qt::LeftToRight;
     QRect pageRect;      // the whole calendar
     QRect monthRect;     // title band and day grid, on the month colours
     QRect titleRect;     // the band behind the title
-    QRect previousArrow; // left end of the band
-    QRect nextArrow;     // right end of the band
+    QRect previousArrow; // the band's end the week starts at
+    QRect nextArrow;     // its other end
     QRect titleTextRect; // between the arrows
     QRect weekdayRow;
     std::array<QRect, MonthGrid::Columns> weekdayCells{};
@@ -42,15 +45,19 @@ struct MonthLayout {
     int gridTop = 0;
     int gridBottom = 0;
     QRect todayRect;     // the foot, around the month
-    QRect todayMarkRect; // the small circle that opens the today line
+    QRect todayMarkRect; // the small circle that opens the today line, under the first column
     QRect todayTextRect; // the rest of the foot
 
     // The size in which every part has its natural size.
     static QSize naturalSize(const MonthMetrics &metrics);
     // Lays the page out in `size`: day cells share the width, week rows the height left over.
-    static MonthLayout compute(QSize size, const MonthMetrics &metrics);
+    static MonthLayout compute(QSize size, const MonthMetrics &metrics,
+                               Qt::LayoutDirection direction);
 
     MonthHit hitTest(QPoint point) const;
+
+private:
+    void mirror();
 };
 
 } // namespace obrin

@@ -29,7 +29,8 @@ int MonthLook::boldStrike(const QFont &font) {
     return std::max(1, (QFontInfo(font).pixelSize() + 6) / 12);
 }
 
-MonthLook::MonthLook(const QFont &font, const QLocale &locale, QSize size, QDate today)
+MonthLook::MonthLook(const QFont &font, const QLocale &locale, QSize size, QDate today,
+                     Qt::LayoutDirection direction)
     : font(font), days(locale, font) {
     const QFontMetrics fm(font);
     const int strike = boldStrike(font);
@@ -38,7 +39,7 @@ MonthLook::MonthLook(const QFont &font, const QLocale &locale, QSize size, QDate
     const int widestDay = *std::max_element(days.widths.begin(), days.widths.end());
     // A day cell holds its number with half a line of room left for the today circle.
     metrics = {fm.height(), fm.height(), widestDay + (fm.height() + 1) / 2};
-    layout = MonthLayout::compute(size, metrics);
+    layout = MonthLayout::compute(size, metrics, direction);
     dayTextOffset = (layout.cells.front().height() - fm.height()) / 2;
 
     // The longest names that fit the columns: "Sun", else "Su", else "S".
@@ -53,8 +54,7 @@ MonthLook::MonthLook(const QFont &font, const QLocale &locale, QSize size, QDate
     GlyphGatherer weekdays;
     for (int c = 0; c < MonthGrid::Columns; ++c) {
         const QRect cell = layout.weekdayCells[c];
-        const QPointF topLeft(cell.left() +
-                                  (cell.width() - textAdvance(weekdayNames[c], font)) / 2,
+        const QPointF topLeft(cell.left() + (cell.width() - textAdvance(weekdayNames[c], font)) / 2,
                               cell.top() + (cell.height() - fm.height()) / 2);
         weekdays.add(layOutGlyphs(weekdayNames[c], font, topLeft), QPointF(0, 0));
     }
@@ -95,8 +95,12 @@ MonthLook::MonthLook(const QFont &font, const QLocale &locale, QSize size, QDate
     const QRect foot = layout.todayRect;
     const int todayTop = foot.top() + (foot.height() - fm.height()) / 2;
     if (todayMark) {
+        // Beside the mark: from its right, or right to left up to its left.
         todayBox = layout.todayTextRect;
-        todayPosition = QPoint(todayBox.left(), todayTop);
+        const int inked = textAdvance(todayText, font) + todayStrike;
+        todayPosition =
+            QPoint(direction == Qt::RightToLeft ? todayBox.right() + 1 - inked : todayBox.left(),
+                   todayTop);
     } else {
         todayBox = foot;
         const int inked = textAdvance(todayText, font) + todayStrike;

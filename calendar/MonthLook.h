@@ -18,11 +18,12 @@
 
 namespace obrin {
 
-// Everything a month calendar shows that depends on its font, locale, size and today, but not
-// on the month: where each part goes and which form of each text fits there. Built once for
-// those four, read by every paint.
+// Everything a month calendar shows that depends on its font, locale, size, today and layout
+// direction, but not on the month: where each part goes and which form of each text fits there.
+// Built once for those five, read by every paint.
 struct MonthLook {
-    MonthLook(const QFont &font, const QLocale &locale, QSize size, QDate today);
+    MonthLook(const QFont &font, const QLocale &locale, QSize size, QDate today,
+              Qt::LayoutDirection direction);
 
     MonthMetrics metrics;
     MonthLayout layout;

@@ -7,14 +7,16 @@
 
 namespace obrin {
 
-MonthLookKey::MonthLookKey(const QFont &font, const QLocale &locale, QSize size, QDate today)
+MonthLookKey::MonthLookKey(const QFont &font, const QLocale &locale, QSize size, QDate today,
+                           Qt::LayoutDirection direction)
     : font(font.key()), size(size), locale(locale.bcp47Name()), today(today),
-      todayPattern(obrin::todayPattern()) {}
+      todayPattern(obrin::todayPattern()), direction(direction) {}
 
 std::shared_ptr<const MonthLook> MonthLookCache::look(const QFont &font, const QLocale &locale,
-                                                      QSize size, QDate today) {
+                                                      QSize size, QDate today,
+                                                      Qt::LayoutDirection direction) {
     std::erase_if(entries_, [](const Entry &entry) { return entry.look.expired(); });
-    const MonthLookKey key(font, locale, size, today);
+    const MonthLookKey key(font, locale, size, today, direction);
     for (const Entry &entry : entries_) {
         if (entry.key == key) {
             if (auto found = entry.look.lock()) {
@@ -22,7 +24,7 @@ std::shared_ptr<const MonthLook> MonthLookCache::look(const QFont &font, const Q
             }
         }
     }
-    auto built = std::make_shared<const MonthLook>(font, locale, size, today);
+    auto built = std::make_shared<const MonthLook>(font, locale, size, today, direction);
     ++builds_;
     entries_.push_back({key, built});
     return built;

@@ -20,18 +20,20 @@ struct MonthLookKey {
     QString locale; // QLocale::bcp47Name(), which names the script where it matters
     QDate today;
     QString todayPattern; // from the installed catalogues, which may change while the locale stays
+    Qt::LayoutDirection direction;
 
-    MonthLookKey(const QFont &font, const QLocale &locale, QSize size, QDate today);
+    MonthLookKey(const QFont &font, const QLocale &locale, QSize size, QDate today,
+                 Qt::LayoutDirection direction);
     friend bool operator==(const MonthLookKey &, const MonthLookKey &) = default;
 };
 
-// Looks shared by calendars of one font, locale, size and today: the twelve calendars of a
-// window build one instead of twelve, and building it is most of what a calendar costs at
+// Looks shared by calendars of one font, locale, size, today and direction: the twelve calendars of
+// a window build one instead of twelve, and building it is most of what a calendar costs at
 // start-up. A look lives as long as a calendar uses it; the cache only finds it again.
 class MonthLookCache {
 public:
     std::shared_ptr<const MonthLook> look(const QFont &font, const QLocale &locale, QSize size,
-                                          QDate today);
+                                          QDate today, Qt::LayoutDirection direction);
 
     // How many looks it has built.
     int builds() const { return builds_; }

@@ -84,7 +84,10 @@ void MonthPainter::paintArrow(QRect box, ArrowPointing pointing, ArrowState stat
     }
     const QPointF centre = QRectF(box).center() + sink;
     const qreal half = box.height() / 4.0;
-    const qreal tip = pointing == ArrowPointing::Back ? -half / 2 : half / 2;
+    // Back points to where the week starts: left, or right on a right-to-left page.
+    const bool pointsLeft =
+        (pointing == ArrowPointing::Back) == (look_.layout.direction == Qt::LeftToRight);
+    const qreal tip = pointsLeft ? -half / 2 : half / 2;
     const QPointF points[] = {{centre.x() + tip, centre.y()},
                               {centre.x() - tip, centre.y() - half},
                               {centre.x() - tip, centre.y() + half}};

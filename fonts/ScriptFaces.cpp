@@ -206,8 +206,9 @@ QString textWithFaces(const QString &text, const QFont &font) {
     qsizetype at = 0;
     for (const FaceRun &run : runs) {
         html += text.mid(at, run.start - at).toHtmlEscaped();
-        html += QStringLiteral("<span style=\"font-family:'%1'\">%2</span>")
-                    .arg(run.family.toHtmlEscaped(), text.mid(run.start, run.length).toHtmlEscaped());
+        html +=
+            QStringLiteral("<span style=\"font-family:'%1'\">%2</span>")
+                .arg(run.family.toHtmlEscaped(), text.mid(run.start, run.length).toHtmlEscaped());
         at = run.start + run.length;
     }
     html += text.mid(at).toHtmlEscaped();

@@ -4,16 +4,17 @@
 #include "CaptionPanel.h"
 #include "ErrorReporter.h"
 #include "FormDesign.h"
-#include "fonts/DesignFonts.h"
 #include "SingleLineEdit.h"
 #include "StepKeyFilter.h"
 #include "YearBoxAdapter.h"
 #include "accessibility/TextAccessibility.h"
 #include "calendar/MonthCalendar.h"
 #include "calendar/MonthLookCache.h"
+#include "fonts/DesignFonts.h"
 
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QStyle>
 
 namespace obrin {
 
@@ -160,9 +161,30 @@ void TForm1::offerShownYear() {
     accessibility::setAccessibleValue(*Edit1, int(currentYear()));
 }
 
+void TForm1::placeComponents() {
+    // The design's places read left to right. Right to left, each is turned over its parent's
+    // middle, as Qt mirrors a layout: "+" before "-", January at the top right, and the panel
+    // keeps its distance from the right edge instead of the left. Parents come first in the
+    // table, so a component is turned in its parent's new size.
+    for (const design::Component &c : design::kComponents) {
+        auto *component = findChild<QWidget *>(design::toQString(c.name));
+        const QRect place =
+            component == Panel1 ? design::anchoredPanelPlace(size()) : design::toQRect(c.place);
+        component->setGeometry(
+            QStyle::visualRect(layoutDirection(), component->parentWidget()->rect(), place));
+    }
+}
+
 void TForm1::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
-    Panel1->setGeometry(design::anchoredPanelPlace(event->size()));
+    placeComponents();
+}
+
+void TForm1::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LayoutDirectionChange) {
+        placeComponents();
+    }
+    QWidget::changeEvent(event);
 }
 
 } // namespace obrin

@@ -45,8 +45,11 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // Every component in its place for the window's size and layout direction.
+    void placeComponents();
     // Gives the year box, as its accessible value, the year the calendars show.
     void offerShownYear();
     void createComponents(const ClockPort &clock);

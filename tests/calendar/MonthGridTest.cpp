@@ -89,7 +89,7 @@ void MonthGridTest::cellOfDatesOffThePage() {
 
 void MonthGridTest::windowSizeIsTheNaturalSize() {
     QCOMPARE(MonthLayout::naturalSize(kWindowMetrics), QSize(162, 143));
-    const MonthLayout l = MonthLayout::compute(QSize(162, 143), kWindowMetrics);
+    const MonthLayout l = MonthLayout::compute(QSize(162, 143), kWindowMetrics, Qt::LeftToRight);
     const QRect whole(0, 0, 162, 143);
     QCOMPARE(l.pageRect, whole);
     QCOMPARE(l.cells[0].size(), QSize(22, 15));
@@ -111,7 +111,7 @@ void MonthGridTest::windowSizeIsTheNaturalSize() {
 }
 
 void MonthGridTest::hitTestFindsEveryPart() {
-    const MonthLayout l = MonthLayout::compute(QSize(162, 143), kWindowMetrics);
+    const MonthLayout l = MonthLayout::compute(QSize(162, 143), kWindowMetrics, Qt::LeftToRight);
     QCOMPARE(l.hitTest(l.previousArrow.center()).part, MonthHit::PreviousArrow);
     QCOMPARE(l.hitTest(l.nextArrow.center()).part, MonthHit::NextArrow);
     QCOMPARE(l.hitTest(l.titleTextRect.center()).part, MonthHit::Title);

@@ -107,12 +107,12 @@ void MonthLookCacheTest::aLookLivesWhileACalendarUsesIt() {
     MonthLookCache cache;
     const QFont font = calendarFont();
     const QLocale locale(QStringLiteral("en_US"));
-    auto first = cache.look(font, locale, QSize(162, 143), fixedToday());
-    QCOMPARE(cache.look(font, locale, QSize(162, 143), fixedToday()), first);
+    auto first = cache.look(font, locale, QSize(162, 143), fixedToday(), Qt::LeftToRight);
+    QCOMPARE(cache.look(font, locale, QSize(162, 143), fixedToday(), Qt::LeftToRight), first);
     QCOMPARE(cache.builds(), 1);
     first.reset();
     // Nobody holds it any more: the next calendar builds it again.
-    cache.look(font, locale, QSize(162, 143), fixedToday());
+    cache.look(font, locale, QSize(162, 143), fixedToday(), Qt::LeftToRight);
     QCOMPARE(cache.builds(), 2);
 }
 
