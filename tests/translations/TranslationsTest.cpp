@@ -39,6 +39,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
@@ -488,28 +489,35 @@ void TranslationsTest::regions_data() {
     QTest::addColumn<QString>("catalogue");
     const QStringList languages = QStringLiteral(OBRIN_LANGUAGES).split(u' ', Qt::SkipEmptyParts);
     QVERIFY(languages.size() >= 38);
-    int regions = 0;
+    // Each language we have a catalogue in, and its plain catalogue if it has one (zh has
+    // none: zh_CN and zh_TW).
+    QMap<QLocale::Language, QString> plain;
     for (const QString &language : languages) {
-        if (language.contains(u'_')) {
-            continue; // pt_BR, zh_CN, zh_TW: their language is pt's or zh's
+        QString &catalogue = plain[QLocale(language).language()];
+        if (!language.contains(u'_')) {
+            catalogue = language;
         }
-        const QLocale::Language spoken = QLocale(language).language();
+    }
+    int regions = 0;
+    for (auto spoken = plain.cbegin(); spoken != plain.cend(); ++spoken) {
         for (const QLocale &locale :
-             QLocale::matchingLocales(spoken, QLocale::AnyScript, QLocale::AnyTerritory)) {
+             QLocale::matchingLocales(spoken.key(), QLocale::AnyScript, QLocale::AnyTerritory)) {
             // As the README says: each region its language's catalogue, but Brazil Brazil's,
             // and Chinese the one in its script.
-            QString catalogue = language;
-            if (spoken == QLocale::Portuguese && locale.territory() == QLocale::Brazil) {
+            QString catalogue = spoken.value();
+            if (spoken.key() == QLocale::Portuguese && locale.territory() == QLocale::Brazil) {
                 catalogue = QStringLiteral("pt_BR");
             } else if (locale.script() == QLocale::TraditionalHanScript) {
                 catalogue = QStringLiteral("zh_TW");
             } else if (locale.script() == QLocale::SimplifiedHanScript) {
                 catalogue = QStringLiteral("zh_CN");
             }
+            QVERIFY2(!catalogue.isEmpty(), qPrintable(locale.name()));
             QTest::newRow(qPrintable(locale.uiLanguages().constFirst())) << locale << catalogue;
             ++regions;
         }
     }
+    QCOMPARE(plain.size(), languages.size() - 2); // pt_BR's language is pt's, zh_CN's zh_TW's
     QVERIFY(regions > languages.size());
 }
 
