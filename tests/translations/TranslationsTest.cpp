@@ -229,10 +229,11 @@ QStringList wordsOf(const QString &source) {
     return words;
 }
 
-// The words of a text, case-folded: its runs of letters with their marks, so that "Aujourd'hui"
-// is two and "%1" none.
+// The words in Latin letters of a text, case-folded: its runs of them with their marks, so that
+// "Aujourd'hui" is two, "%1" none, and "今日year" (Japanese sets no space between words) one,
+// "year". Every English word is one of them.
 QSet<QString> wordsIn(const QString &text) {
-    static const QRegularExpression word(QStringLiteral("\\p{L}[\\p{L}\\p{M}]*"));
+    static const QRegularExpression word(QStringLiteral("\\p{Latin}[\\p{Latin}\\p{M}]*"));
     QSet<QString> words;
     for (const QRegularExpressionMatch &match : word.globalMatch(text)) {
         words.insert(match.captured().toCaseFolded());
