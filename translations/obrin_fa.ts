@@ -26,13 +26,13 @@
     </message>
     <message>
         <source>Previous month</source>
-        <translatorcomment>evo: evolution-common 3.46.4, evolution.mo, &quot;Previous month&quot;</translatorcomment>
-        <translation>ماه پیش</translation>
+        <translatorcomment>ff.date-spinner-month-previous: firefox-esr-l10n-fa 153.9.0esr-1~deb12u1, langpack-fa@firefox-esr.mozilla.org.xpi, datetimepicker.ftl, &quot;Previous month&quot; (the date picker&apos;s month and year spinner)</translatorcomment>
+        <translation>ماه گذشته</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translatorcomment>evo: evolution-common 3.46.4, evolution.mo, &quot;Next month&quot;</translatorcomment>
-        <translation>ماه بعد</translation>
+        <translatorcomment>ff.date-spinner-month-next: firefox-esr-l10n-fa 153.9.0esr-1~deb12u1, langpack-fa@firefox-esr.mozilla.org.xpi, datetimepicker.ftl, &quot;Next month&quot; (the date picker&apos;s month and year spinner)</translatorcomment>
+        <translation>ماه بعدی</translation>
     </message>
 </context>
 <context>
@@ -44,13 +44,13 @@
     </message>
     <message>
         <source>One year back</source>
-        <translatorcomment>No source attests it: see left-in-english.txt</translatorcomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>ff.date-spinner-year-previous: firefox-esr-l10n-fa 153.9.0esr-1~deb12u1, langpack-fa@firefox-esr.mozilla.org.xpi, datetimepicker.ftl, &quot;Previous year&quot; (the date picker&apos;s month and year spinner)</translatorcomment>
+        <translation>سال گذشته</translation>
     </message>
     <message>
         <source>One year on</source>
-        <translatorcomment>No source attests it: see left-in-english.txt</translatorcomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>ff.date-spinner-year-next: firefox-esr-l10n-fa 153.9.0esr-1~deb12u1, langpack-fa@firefox-esr.mozilla.org.xpi, datetimepicker.ftl, &quot;Next year&quot; (the date picker&apos;s month and year spinner)</translatorcomment>
+        <translation>سال بعدی</translation>
     </message>
 </context>
 </TS>

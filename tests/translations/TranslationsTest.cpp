@@ -4,13 +4,18 @@
 // translated or listed in translations/left-in-english.txt, with the translation keeping the
 // source's placeholders; the error message stays out of every catalogue.
 //
+// upToDate: each catalogue holds exactly the texts lupdate finds in the sources today, run
+// afresh into a scratch folder: a text added or changed in the code and not in a catalogue fails.
+//
 // attested: each translation's translator comment names a source that translations/SOURCES.md
-// lists, and no translation is the English text or holds its words; left-in-english.txt lists
-// only what the catalogue leaves untranslated.
+// lists, and no word of the English text is a word of its translation; left-in-english.txt
+// lists only what the catalogue leaves untranslated.
 //
 // loader: the catalogue a desktop's locale picks (nb for no, pt for pt_PT and pt_AO, pt_BR for
-// Brazil), none when English comes first; fromEnvironment: the same from LANG and LANGUAGE as
-// the program reads them at start-up, with Qt's own texts in our catalogue's language or English.
+// Brazil, zh_TW for Hong Kong and Macau, zh_CN for Singapore), none when English comes first;
+// regions: every region Qt knows for our languages; fromEnvironment: the same from LANG and
+// LANGUAGE as the program reads them at start-up (a bare "pt" too), with Qt's own texts in our
+// catalogue's language or English.
 //
 // onScreen: under every language we ship, no English text of ours shows in the window: its
 // widgets' texts and accessible names (down the whole accessibility tree), the calendars' today
@@ -34,11 +39,14 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -54,6 +62,7 @@ namespace {
 struct Message {
     QString context;
     QString source;
+    QString comment; // the disambiguation, part of what a text is looked up by
     QString translation;
     QString translatorComment;
     bool finished = false;
@@ -77,9 +86,11 @@ QList<Message> readCatalogue(const QString &path) {
             if (xml.name() == u"name") {
                 context = xml.readElementText();
             } else if (xml.name() == u"message") {
-                message = Message{context, {}, {}, {}, false};
+                message = Message{context, {}, {}, {}, {}, false};
             } else if (xml.name() == u"source") {
                 message.source = xml.readElementText();
+            } else if (xml.name() == u"comment") {
+                message.comment = xml.readElementText();
             } else if (xml.name() == u"translatorcomment") {
                 message.translatorComment = xml.readElementText();
             } else if (xml.name() == u"translation") {
@@ -96,6 +107,50 @@ QList<Message> readCatalogue(const QString &path) {
         qWarning("%s: %s", qPrintable(path), qPrintable(xml.errorString()));
         return {};
     }
+    return messages;
+}
+
+// What a message is looked up by, for a failure's report.
+QString keyOf(const Message &message) {
+    QString key = message.context + QStringLiteral(": ") + message.source;
+    if (!message.comment.isEmpty()) {
+        key += QStringLiteral(" (") + message.comment + u')';
+    }
+    return key;
+}
+
+QSet<QString> keysOf(const QList<Message> &messages) {
+    QSet<QString> keys;
+    for (const Message &message : messages) {
+        keys.insert(keyOf(message));
+    }
+    return keys;
+}
+
+// The texts in the sources today, as lupdate finds them from the same files and include path as
+// the build's catalogues, into a catalogue of its own in a scratch folder; empty if it fails.
+const QList<Message> &messagesInSources() {
+    static const QList<Message> messages = []() -> QList<Message> {
+        QTemporaryDir scratch;
+        if (!scratch.isValid()) {
+            qWarning("no scratch folder: %s", qPrintable(scratch.errorString()));
+            return {};
+        }
+        const QString catalogue = scratch.filePath(QStringLiteral("obrin_xx.ts"));
+        QProcess lupdate;
+        lupdate.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        lupdate.start(QStringLiteral(OBRIN_LUPDATE),
+                      {QStringLiteral("-locations"), QStringLiteral("none"),
+                       QStringLiteral("-source-language"), QStringLiteral("en"),
+                       QStringLiteral("@" OBRIN_LUPDATE_SOURCES), QStringLiteral("-ts"),
+                       catalogue});
+        if (!lupdate.waitForFinished(120'000) || lupdate.exitStatus() != QProcess::NormalExit ||
+            lupdate.exitCode() != 0) {
+            qWarning("lupdate failed: %s", qPrintable(lupdate.errorString()));
+            return {};
+        }
+        return readCatalogue(catalogue);
+    }();
     return messages;
 }
 
@@ -170,6 +225,18 @@ QStringList wordsOf(const QString &source) {
         if (std::any_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c.isLetter(); })) {
             words << trimmed;
         }
+    }
+    return words;
+}
+
+// The words in Latin letters of a text, case-folded: its runs of them with their marks, so that
+// "Aujourd'hui" is two, "%1" none, and "今日year" (Japanese sets no space between words) one,
+// "year". Every English word is one of them.
+QSet<QString> wordsIn(const QString &text) {
+    static const QRegularExpression word(QStringLiteral("\\p{Latin}[\\p{Latin}\\p{M}]*"));
+    QSet<QString> words;
+    for (const QRegularExpressionMatch &match : word.globalMatch(text)) {
+        words.insert(match.captured().toCaseFolded());
     }
     return words;
 }
@@ -251,10 +318,14 @@ private slots:
     void initTestCase() { accessibility::installAccessibility(); }
     void catalogues_data();
     void catalogues();
+    void upToDate_data();
+    void upToDate();
     void attested_data();
     void attested();
     void loader_data();
     void loader();
+    void regions_data();
+    void regions();
     void fromEnvironment();
     void onScreen_data();
     void onScreen();
@@ -295,6 +366,31 @@ void TranslationsTest::catalogues() {
                         missing.join(QStringLiteral(", "))));
 }
 
+void TranslationsTest::upToDate_data() {
+    catalogues_data();
+}
+
+void TranslationsTest::upToDate() {
+    QFETCH(QString, language);
+    const QList<Message> inSources = messagesInSources();
+    QVERIFY2(inSources.size() >= 8, "lupdate finds our texts in the sources");
+    const QSet<QString> wanted = keysOf(inSources);
+    const QSet<QString> held =
+        keysOf(readCatalogue(QStringLiteral(OBRIN_TRANSLATIONS_DIR "/obrin_%1.ts").arg(language)));
+    QStringList missing = (wanted - held).values();
+    QStringList gone = (held - wanted).values();
+    missing.sort();
+    gone.sort();
+    // Both are fixed by "cmake --build --preset default --target update_translations", then a
+    // translation for each new text.
+    QVERIFY2(missing.isEmpty(),
+             qPrintable(QStringLiteral("in the sources but not in the catalogue: ") +
+                        missing.join(QStringLiteral(", "))));
+    QVERIFY2(gone.isEmpty(),
+             qPrintable(QStringLiteral("in the catalogue but gone from the sources: ") +
+                        gone.join(QStringLiteral(", "))));
+}
+
 void TranslationsTest::attested_data() {
     catalogues_data();
 }
@@ -315,10 +411,12 @@ void TranslationsTest::attested() {
         }
         const QString what = message.context + QStringLiteral(": ") + message.source +
                              QStringLiteral(" -> ") + message.translation;
-        // A translation that is still the English text, or holds its words, is English
-        // unnoticed.
-        for (const QString &word : wordsOf(message.source)) {
-            QVERIFY2(!message.translation.contains(word), qPrintable(what));
+        // A translation that is still the English text, or holds one of its words ("One year
+        // zurück"), is English unnoticed.
+        const QSet<QString> translated = wordsIn(message.translation);
+        for (const QString &word : wordsIn(message.source)) {
+            QVERIFY2(!translated.contains(word), qPrintable(what + QStringLiteral(": \"") + word +
+                                                            QStringLiteral("\" is English")));
         }
         QVERIFY2(std::any_of(sources.begin(), sources.end(),
                              [&message](const QString &source) {
@@ -357,6 +455,18 @@ void TranslationsTest::loader_data() {
                            << "zh_TW";
     QTest::newRow("zh_CN") << "zh_CN"
                            << "zh_CN";
+    // Chinese by its script: Hong Kong and Macau write Traditional characters, as Taiwan does;
+    // Singapore Simplified, as China does, and so does a Hong Kong locale asked for in Simplified.
+    QTest::newRow("zh_HK") << "zh_HK"
+                           << "zh_TW";
+    QTest::newRow("zh_MO") << "zh_MO"
+                           << "zh_TW";
+    QTest::newRow("zh_SG") << "zh_SG"
+                           << "zh_CN";
+    QTest::newRow("zh_Hans_HK") << "zh_Hans_HK"
+                                << "zh_CN";
+    QTest::newRow("pt_MO") << "pt_MO"
+                           << "pt";
     QTest::newRow("sr_RS") << "sr_RS"
                            << "";
     QTest::newRow("en_GB") << "en_GB"
@@ -375,21 +485,68 @@ void TranslationsTest::loader() {
     QCOMPARE(ours->filePath(), QStringLiteral(":/i18n/obrin_%1.qm").arg(catalogue));
 }
 
-// Run by ctest with LANG and LANGUAGE set, and in OBRIN_EXPECT the catalogue the program must
-// pick from them and, after a space, Qt's "&Copy" as it must read then.
-void TranslationsTest::fromEnvironment() {
-    const QStringList expected =
-        QString::fromLocal8Bit(qgetenv("OBRIN_EXPECT")).split(u' ', Qt::KeepEmptyParts);
-    if (expected.size() != 2) {
-        QSKIP("run by ctest with OBRIN_EXPECT set");
+void TranslationsTest::regions_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("catalogue");
+    const QStringList languages = QStringLiteral(OBRIN_LANGUAGES).split(u' ', Qt::SkipEmptyParts);
+    QVERIFY(languages.size() >= 38);
+    // Each language we have a catalogue in, and its plain catalogue if it has one (zh has
+    // none: zh_CN and zh_TW).
+    QMap<QLocale::Language, QString> plain;
+    for (const QString &language : languages) {
+        QString &catalogue = plain[QLocale(language).language()];
+        if (!language.contains(u'_')) {
+            catalogue = language;
+        }
     }
+    int regions = 0;
+    for (auto spoken = plain.cbegin(); spoken != plain.cend(); ++spoken) {
+        for (const QLocale &locale :
+             QLocale::matchingLocales(spoken.key(), QLocale::AnyScript, QLocale::AnyTerritory)) {
+            // As the README says: each region its language's catalogue, but Brazil Brazil's,
+            // and Chinese the one in its script.
+            QString catalogue = spoken.value();
+            if (spoken.key() == QLocale::Portuguese && locale.territory() == QLocale::Brazil) {
+                catalogue = QStringLiteral("pt_BR");
+            } else if (locale.script() == QLocale::TraditionalHanScript) {
+                catalogue = QStringLiteral("zh_TW");
+            } else if (locale.script() == QLocale::SimplifiedHanScript) {
+                catalogue = QStringLiteral("zh_CN");
+            }
+            QVERIFY2(!catalogue.isEmpty(), qPrintable(locale.name()));
+            QTest::newRow(qPrintable(locale.uiLanguages().constFirst())) << locale << catalogue;
+            ++regions;
+        }
+    }
+    QCOMPARE(plain.size(), languages.size() - 2); // pt_BR's language is pt's, zh_CN's zh_TW's
+    QVERIFY(regions > languages.size());
+}
+
+void TranslationsTest::regions() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, catalogue);
+    const std::unique_ptr<QTranslator> ours = ourTranslator(locale);
+    QVERIFY(ours);
+    QCOMPARE(ours->filePath(), QStringLiteral(":/i18n/obrin_%1.qm").arg(catalogue));
+}
+
+// Run by ctest with LANG and LANGUAGE set, and in OBRIN_EXPECT_CATALOGUE the catalogue the
+// program must pick from them, in OBRIN_EXPECT_COPY and OBRIN_EXPECT_DELETE Qt's "&Copy" and
+// "Delete" (the year box's context menu) as they must read then.
+void TranslationsTest::fromEnvironment() {
+    if (!qEnvironmentVariableIsSet("OBRIN_EXPECT_COPY")) {
+        QSKIP("run by ctest with OBRIN_EXPECT_* set");
+    }
+    const QString catalogue = qEnvironmentVariable("OBRIN_EXPECT_CATALOGUE");
     const std::unique_ptr<QTranslator> ours = ourTranslator(QLocale::system());
     QCOMPARE(ours ? ours->filePath() : QString(),
-             expected[0].isEmpty() ? QString()
-                                   : QStringLiteral(":/i18n/obrin_%1.qm").arg(expected[0]));
+             catalogue.isEmpty() ? QString() : QStringLiteral(":/i18n/obrin_%1.qm").arg(catalogue));
     // As the program starts: ours, and Qt's in the same language or none.
     loadTranslations(*QCoreApplication::instance());
-    QCOMPARE(QCoreApplication::translate("QLineEdit", "&Copy"), expected[1]);
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "&Copy"),
+             qEnvironmentVariable("OBRIN_EXPECT_COPY"));
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "Delete"),
+             qEnvironmentVariable("OBRIN_EXPECT_DELETE"));
 }
 
 void TranslationsTest::onScreen_data() {
