@@ -118,6 +118,9 @@ void MonthPainterTest::paintsWhatTheCalendarShows_data() {
     QTest::newRow("back arrow held at the first month: pressed, not greyed")
         << "en_US" << QDate(1752, 9, 20) << Touch::HoldPreviousArrow
         << previous(ArrowState::Pressed);
+    QTest::newRow("right to left: the page mirrored, the back arrow held at its right")
+        << "he_IL" << QDate(2026, 12, 28) << Touch::HoldPreviousArrow
+        << previous(ArrowState::Pressed);
 }
 
 void MonthPainterTest::paintsWhatTheCalendarShows() {
@@ -128,6 +131,7 @@ void MonthPainterTest::paintsWhatTheCalendarShows() {
 
     QLocale::setDefault(QLocale(locale));
     MonthCalendar cal;
+    cal.setLayoutDirection(QLocale(locale).textDirection());
     cal.setFont(calendarFont());
     cal.setColours(design::kCalendarColours);
     cal.setClock(fixedToday);
@@ -155,7 +159,7 @@ void MonthPainterTest::paintsWhatTheCalendarShows() {
     }
 
     // The painter alone, from a look of its own and the page the calendar shows.
-    const MonthLook look(cal.font(), cal.locale(), cal.size(), cal.today());
+    const MonthLook look(cal.font(), cal.locale(), cal.size(), cal.today(), cal.layoutDirection());
     const MonthGrid grid(cal.shownMonth(), cal.locale().firstDayOfWeek());
     const int selected = grid.cellOf(cal.date());
     std::array<DayInk, MonthGrid::CellCount> inks{};
@@ -191,7 +195,7 @@ void MonthPainterTest::anArrowsStateChangesOnlyThatArrow() {
     QFETCH(ArrowSide, side);
     QFETCH(ArrowState, state);
     const MonthLook look(calendarFont(), QLocale(QStringLiteral("en_US")), QSize(162, 143),
-                         fixedToday());
+                         fixedToday(), Qt::LeftToRight);
     const MonthColours colors = allColours();
     QStaticText title(QStringLiteral("December 2026"));
     title.prepare(QTransform(), look.font);
