@@ -48,6 +48,8 @@ private slots:
     void theArrowsAreButtonsThatScrollAMonth();
     void aMenuClosesAfterAnAccessibleChoice_data();
     void aMenuClosesAfterAnAccessibleChoice();
+    void rightToLeftCellsAreWhereTheyArePainted_data();
+    void rightToLeftCellsAreWhereTheyArePainted();
 };
 
 void MonthCalendarAccessibleTest::aTableOfDaysUnderTheWeekdays_data() {
@@ -271,6 +273,56 @@ void MonthCalendarAccessibleTest::aMenuClosesAfterAnAccessibleChoice() {
 }
 
 } // namespace
+void MonthCalendarAccessibleTest::rightToLeftCellsAreWhereTheyArePainted_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("he_IL") << "he_IL";
+    QTest::newRow("ar_EG") << "ar_EG";
+}
+
+void MonthCalendarAccessibleTest::rightToLeftCellsAreWhereTheyArePainted() {
+    // On a mirrored page the table keeps its order (column 0 the week's first day, read first),
+    // and each cell is where it is painted: the selected day's highlight is the selected cell.
+    QFETCH(QString, locale);
+    auto cal = makeCalendar(locale, QDate(2026, 1, 14));
+    cal->setLayoutDirection(Qt::RightToLeft);
+    cal->show();
+    QVERIFY(QTest::qWaitForWindowExposed(cal.get()));
+    QAccessibleTableInterface *table = tableOf(*cal);
+    QVERIFY(table);
+
+    const QRect first = table->cellAt(0, 0)->rect();
+    const QRect last = table->cellAt(0, 6)->rect();
+    QVERIFY(first.left() > last.right());
+    const QList<QAccessibleInterface *> headers =
+        table->cellAt(0, 0)->tableCellInterface()->columnHeaderCells();
+    QCOMPARE(headers.size(), 1);
+    QVERIFY(headers[0]->rect().left() > last.right());
+
+    // The highlight the selected day is painted on, found by its colour among the week rows
+    // (the title band has it too).
+    const QImage image = cal->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const QColor highlight = cal->palette().color(QPalette::Highlight);
+    const QRect grid = cal->cellRect(0).united(cal->cellRect(41));
+    QRect painted;
+    for (int y = int(grid.top() * ratio); y < int((grid.bottom() + 1) * ratio); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == highlight) {
+                painted |= QRect(int(x / ratio), int(y / ratio), 1, 1);
+            }
+        }
+    }
+    QAccessibleInterface *selected = table->selectedCells().value(0);
+    QVERIFY(selected);
+    QCOMPARE(selected->text(QAccessible::Name),
+             QLocale(locale).toString(QDate(2026, 1, 14), QLocale::LongFormat));
+    const QRect cell(cal->mapFromGlobal(selected->rect().topLeft()), selected->rect().size());
+    QCOMPARE(painted, cell);
+    QAccessibleInterface *calendar = QAccessible::queryAccessibleInterface(cal.get());
+    const QPoint centre = cal->mapToGlobal(painted.center());
+    QCOMPARE(calendar->childAt(centre.x(), centre.y()), selected);
+}
+
 } // namespace obrin::test
 
 QTEST_MAIN(obrin::test::MonthCalendarAccessibleTest)

@@ -129,6 +129,8 @@ private slots:
     void goToTodayFromTheContextMenu();
     void heldArrowGoesOnScrolling();
     void dayIsTakenWhenTheButtonIsLetGo();
+    void rightToLeftReadsFromTheRight_data();
+    void rightToLeftReadsFromTheRight();
 };
 
 void MonthCalendarTest::cleanup() {
@@ -952,6 +954,78 @@ void MonthCalendarTest::dayIsTakenWhenTheButtonIsLetGo() {
 }
 
 } // namespace
+
+void MonthCalendarTest::rightToLeftReadsFromTheRight_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("he_IL") << "he_IL";
+    QTest::newRow("ar_EG") << "ar_EG";
+}
+
+void MonthCalendarTest::rightToLeftReadsFromTheRight() {
+    // A page in a right-to-left language is read from the right, as the desktop's own
+    // calendars are: the week starts at the right, the arrow at the right goes back, and the
+    // today line starts at the right with its ring. The keys keep their meaning, but Left and
+    // Right go the way they point.
+    QFETCH(QString, locale);
+    auto cal = makeCalendar(locale);
+    cal->setLayoutDirection(Qt::RightToLeft);
+    cal->setDate(QDate(2026, 12, 10));
+    const int width = cal->width();
+
+    QCOMPARE(cal->dayOfWeekAt(0), QLocale(locale).firstDayOfWeek());
+    for (int column = 1; column < 7; ++column) {
+        QVERIFY(cal->weekdayRect(column).right() < cal->weekdayRect(column - 1).left());
+    }
+    QVERIFY(cal->weekdayRect(0).right() > width * 6 / 7);
+    QVERIFY(cal->cellRect(0).right() > width * 6 / 7);
+
+    // The arrow at the right end points right and goes back a month; the one at the left end
+    // points left and goes on.
+    const QImage image = cal->grab().toImage();
+    const QRect right = cal->arrowRect(MonthHit::PreviousArrow);
+    QVERIFY(right.left() > width / 2);
+    const QRect baseHalf(right.left(), right.top(), right.width() / 2, right.height());
+    const QRect tipHalf(right.left() + right.width() / 2, right.top(),
+                        right.width() - right.width() / 2, right.height());
+    QVERIFY(pixelsNear(image, baseHalf, kNavy, 60) > pixelsNear(image, tipHalf, kNavy, 60));
+    const int band = cal->arrowRect(MonthHit::NextArrow).center().y();
+    click(*cal, QPoint(width - 6, band));
+    QCOMPARE(cal->shownMonth(), QDate(2026, 11, 1));
+    click(*cal, QPoint(5, band));
+    click(*cal, QPoint(5, band));
+    QCOMPARE(cal->shownMonth(), QDate(2027, 1, 1));
+
+    // A click at the right end of a week row takes the week's first day.
+    cal->setDate(QDate(2026, 12, 10));
+    QDate weekStart(2026, 12, 6);
+    while (weekStart.dayOfWeek() != QLocale(locale).firstDayOfWeek()) {
+        weekStart = weekStart.addDays(1);
+    }
+    click(*cal, QPoint(width - 8, cal->cellRect(Peer::grid(*cal).cellOf(weekStart)).center().y()));
+    QCOMPARE(cal->date(), weekStart);
+
+    cal->setDate(QDate(2026, 12, 10));
+    QTest::keyClick(cal.get(), Qt::Key_Left);
+    QCOMPARE(cal->date(), QDate(2026, 12, 11));
+    QTest::keyClick(cal.get(), Qt::Key_Right);
+    QTest::keyClick(cal.get(), Qt::Key_Right);
+    QCOMPARE(cal->date(), QDate(2026, 12, 9));
+    QTest::keyClick(cal.get(), Qt::Key_PageUp);
+    QCOMPARE(cal->date(), QDate(2026, 11, 9));
+    QTest::keyClick(cal.get(), Qt::Key_Down);
+    QCOMPARE(cal->date(), QDate(2026, 11, 16));
+
+    // The today line: its ring at the right, its words to the left of it.
+    const QImage page = cal->grab().toImage();
+    const QRect foot(0, cal->cellRect(41).bottom() + 1, width,
+                     cal->height() - cal->cellRect(41).bottom() - 1);
+    const QRect ring = inkBox(page, foot, QColor(255, 0, 0));
+    const QRect words = inkBox(page, foot.adjusted(2, 0, -2, -1), kSilver);
+    QVERIFY(!ring.isEmpty() && !words.isEmpty());
+    QVERIFY2(ring.left() > words.right(), qPrintable(cal->todayText()));
+    QVERIFY(ring.right() / page.devicePixelRatio() > width * 6 / 7);
+}
+
 } // namespace obrin::test
 
 QTEST_MAIN(obrin::test::MonthCalendarTest)
