@@ -197,15 +197,17 @@ foreach(language IN LISTS languages)
         string(SUBSTRING "${context}" ${end} -1 context)
         string(SUBSTRING "${context}" 10 -1 context)
 
-        # A message that tr() with a disambiguation or a count would find is not ours.
-        if(message MATCHES "<comment>" OR message MATCHES "numerus=\"yes\"")
+        # A message that tr() with a disambiguation or a count would find is not ours, and one
+        # gone from the sources (vanished, obsolete) is in no program.
+        if(message MATCHES "<comment>" OR message MATCHES "numerus=\"yes\""
+           OR message MATCHES "<translation type=\"(vanished|obsolete)\"")
             continue()
         endif()
         if(NOT message MATCHES "<source>([^<]*)</source>")
             message(FATAL_ERROR "Catalogues.cmake: a message without its <source> in ${file}")
         endif()
         xml_text_hex("${CMAKE_MATCH_1}" source_hex)
-        # Finished: a translation with no type (not unfinished, vanished or obsolete) and a text.
+        # Finished: a translation with no type (not unfinished) and a text.
         set(translation_hex "")
         if(message MATCHES "<translation>([^<]+)</translation>")
             xml_text_hex("${CMAKE_MATCH_1}" translation_hex)

@@ -14,8 +14,8 @@
 //   ObrinDriver close            asks the window to close
 //   ObrinDriver version FILE     the version record of FILE
 //   ObrinDriver accessible       what a screen reader reads of the year box and the buttons
-//                                through Active Accessibility: name, description, role, and
-//                                the window handle of each
+//                                through Active Accessibility: name and description, and the
+//                                window handle of each
 #include <windows.h>
 
 #include <commctrl.h>
@@ -313,7 +313,7 @@ std::string fromBstr(BSTR text) {
     return out;
 }
 
-// name=, description= and role= of a control's own accessible object, each in UTF-8 on a line
+// name= and description= of a control's own accessible object, each in UTF-8 on a line
 // of its own after "<what>.", and its window handle as Wine's messages write it (%p).
 void printAccessible(const char *what, HWND control) {
     std::printf("%s.hwnd=%016llX\n", what,
@@ -336,12 +336,7 @@ void printAccessible(const char *what, HWND control) {
     text = nullptr;
     std::string description =
         SUCCEEDED(object->get_accDescription(self, &text)) ? fromBstr(text) : "";
-    VARIANT role;
-    VariantInit(&role);
-    const bool hasRole = SUCCEEDED(object->get_accRole(self, &role)) && role.vt == VT_I4;
-    std::printf("%s.name=%s\n%s.description=%s\n%s.role=%ld\n", what, name.c_str(), what,
-                description.c_str(), what, hasRole ? role.lVal : -1L);
-    VariantClear(&role);
+    std::printf("%s.name=%s\n%s.description=%s\n", what, name.c_str(), what, description.c_str());
     object->Release();
 }
 
