@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iomanip>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -72,7 +73,8 @@ std::ostream &operator<<(std::ostream &out, const Annotation &a) {
         if (c < 128) {
             out << static_cast<char>(c);
         } else {
-            out << "\\u" << std::hex << static_cast<unsigned>(c) << std::dec;
+            out << "\\u" << std::hex << std::setw(4) << std::setfill('0')
+                << static_cast<unsigned>(c) << std::dec;
         }
     }
     return out << "'" << (a.windowAlive ? "" : ", window gone") << "}";
