@@ -17,6 +17,9 @@ foreach(var CATALOGUES CONTEXT TEXTS QT_WINDOW OUTPUT)
         message(FATAL_ERROR "Catalogues.cmake: ${var} is not set")
     endif()
 endforeach()
+foreach(var CATALOGUES QT_WINDOW OUTPUT)
+    get_filename_component(${var} "${${var}}" ABSOLUTE)
+endforeach()
 
 # The bytes of a code point in UTF-8, as lowercase hex.
 function(utf8_hex code out)
