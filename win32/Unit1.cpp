@@ -4,6 +4,7 @@
 #include "CaptionPanel.h"
 #include "ErrorBox.h"
 #include "Scaling.h"
+#include "UserLanguages.h"
 #include "Utf16.h"
 #include "YearBoxAdapter.h"
 
@@ -86,6 +87,7 @@ TForm1::TForm1(HINSTANCE instance, BeepPort &beeper, const ClockPort &clock) {
                         design::kFormPlace.y, design::kFormOuterSize.width,
                         design::kFormOuterSize.height, nullptr, nullptr, instance, this);
     createComponents(instance);
+    accessibleNames_.emplace(Edit1, Button1, Button2, accessibleTextsFor(userUiLanguages()));
     applyDesign(GetDpiForWindow(form_));
 
     bindYear<YearBoxAdapter, CalendarAdapter>(Edit1, calendars_, clock, beeper);
@@ -100,6 +102,8 @@ TForm1::TForm1(HINSTANCE instance, BeepPort &beeper, const ClockPort &clock) {
 }
 
 TForm1::~TForm1() {
+    // The window's own WM_DESTROY no longer reaches this object.
+    accessibleNames_.reset();
     stepKeys_.reset();
     if (form_) {
         SetWindowLongPtrW(form_, GWLP_USERDATA, 0);
@@ -292,6 +296,8 @@ LRESULT TForm1::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         return 0;
     case WM_DESTROY:
+        // The annotations are cleared while the controls, destroyed after their parent, exist.
+        accessibleNames_.reset();
         form_ = nullptr;
         PostQuitMessage(0);
         return 0;

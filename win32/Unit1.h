@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AccessibleNames.h"
 #include "FormFonts.h"
 #include "StepKeys.h"
 #include "design/DesignTable.h"
@@ -69,6 +70,9 @@ private:
     std::array<HWND, 12> calendars_{};
     std::unique_ptr<FormFonts> fonts_;
     std::optional<StepKeys> stepKeys_;
+    // The year box's name and the buttons' descriptions for screen readers, in the user's
+    // language; cleared on WM_DESTROY.
+    std::optional<AccessibleNames> accessibleNames_;
     HWND lastFocus_ = nullptr;
 };
 

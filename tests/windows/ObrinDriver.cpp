@@ -13,9 +13,13 @@
 //   ObrinDriver noerrorbox       fails when an error box is open
 //   ObrinDriver close            asks the window to close
 //   ObrinDriver version FILE     the version record of FILE
+//   ObrinDriver accessible       what a screen reader reads of the year box and the buttons
+//                                through Active Accessibility: name and description, and the
+//                                window handle of each
 #include <windows.h>
 
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <array>
 #include <cstdio>
@@ -298,6 +302,54 @@ int errorbox(bool pressOk) {
     return 0;
 }
 
+// Written out: the IID_IAccessible of mingw-w64's import library is the address of an import
+// stub, not the GUID, and every control refuses it with E_NOINTERFACE.
+constexpr IID kIAccessible{
+    0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
+
+std::string fromBstr(BSTR text) {
+    std::string out = text ? utf8(std::wstring(text, SysStringLen(text))) : std::string();
+    SysFreeString(text);
+    return out;
+}
+
+// name= and description= of a control's own accessible object, each in UTF-8 on a line
+// of its own after "<what>.", and its window handle as Wine's messages write it (%p).
+void printAccessible(const char *what, HWND control) {
+    std::printf("%s.hwnd=%016llX\n", what,
+                static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(control)));
+    IAccessible *object = nullptr;
+    const HRESULT got =
+        AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), kIAccessible,
+                                   reinterpret_cast<void **>(&object));
+    if (FAILED(got) || !object) {
+        std::printf("%s.error=%08lx\n", what, static_cast<unsigned long>(got));
+        return;
+    }
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR text = nullptr;
+    // A property the object does not have (S_FALSE, or an error) reads as empty.
+    std::string name = SUCCEEDED(object->get_accName(self, &text)) ? fromBstr(text) : "";
+    text = nullptr;
+    std::string description =
+        SUCCEEDED(object->get_accDescription(self, &text)) ? fromBstr(text) : "";
+    std::printf("%s.name=%s\n%s.description=%s\n", what, name.c_str(), what, description.c_str());
+    object->Release();
+}
+
+int accessible() {
+    const Form f = components();
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    printAccessible("Edit1", f.edit);
+    printAccessible("Button1", f.minus);
+    printAccessible("Button2", f.plus);
+    CoUninitialize();
+    return 0;
+}
+
 int wait() {
     for (int i = 0; i < 300; ++i) {
         if (HWND form = findForm(); form && IsWindowVisible(form)) {
@@ -393,10 +445,13 @@ int wmain(int argc, wchar_t **argv) {
         PostMessageW(requireForm(), WM_CLOSE, 0, 0);
         return 0;
     }
+    if (command == "accessible") {
+        return accessible();
+    }
     if (command == "version" && argc > 2) {
         return version(argv[2]);
     }
     std::fprintf(stderr, "usage: ObrinDriver wait|state|layout|focus|taborder|click minus|plus|"
-                         "errorbox [ok]|noerrorbox|close|version FILE\n");
+                         "errorbox [ok]|noerrorbox|close|version FILE|accessible\n");
     return 2;
 }
