@@ -93,13 +93,12 @@ std::vector<std::string> candidates(const Tag &tag) {
                                   (tag.region == "TW" || tag.region == "HK" || tag.region == "MO"));
         return {traditional ? "zh_TW" : "zh_CN"};
     }
-    // Qt gives a language alone its most likely region, which matters where that region has a
-    // catalogue of its own.
-    const std::string region = tag.region.empty() && language == "pt" ? "BR" : tag.region;
-    if (region.empty()) {
+    // A language alone reads the catalogue named for it ("pt" is Portugal's, as on Linux); a
+    // region reads its own catalogue first (pt_BR), then its language's.
+    if (tag.region.empty()) {
         return {language};
     }
-    return {language + "_" + region, language};
+    return {language + "_" + tag.region, language};
 }
 
 } // namespace

@@ -36,8 +36,8 @@ TEST(UiLanguage, BrazilHasItsOwnPortuguese) {
     EXPECT_EQ(chosen({"pt-BR"}), "pt_BR");
     EXPECT_EQ(chosen({"pt-PT"}), "pt");
     EXPECT_EQ(chosen({"pt-AO"}), "pt");
-    // As Qt reads "pt" alone: Portuguese of its most likely region, Brazil.
-    EXPECT_EQ(chosen({"pt"}), "pt_BR");
+    // As the Linux program reads "pt" alone: the catalogue of that name, Portugal's.
+    EXPECT_EQ(chosen({"pt"}), "pt");
 }
 
 TEST(UiLanguage, NorwegianIsBokmal) {
