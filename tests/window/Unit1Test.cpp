@@ -11,6 +11,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -49,6 +50,7 @@ private slots:
     void tabVisitsOnlyBoxPlusMinus();
     void resizingMovesThePanelOnly();
     void scalesWithTheScreenAndClipsNothing();
+    void rightToLeftMirrorsTheWindow();
 };
 
 void Unit1Test::startsOnTodaysYearBeforeTheFirstPaint() {
@@ -446,6 +448,51 @@ void Unit1Test::scalesWithTheScreenAndClipsNothing() {
         QVERIFY(QFontMetrics(button->font()).boundingRect(button->text()).width() <
                 button->width());
     }
+}
+
+void Unit1Test::rightToLeftMirrorsTheWindow() {
+    // Right to left, the window reads as the design turned over: "+" first, then the year,
+    // then "-", January at the top right and June at the top left, July below January. Each
+    // place is the design's own, measured from the right edge instead of the left, and keeps
+    // that distance when the window grows.
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto leftToRight =
+        qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    Window w;
+    QVERIFY(w.showActive());
+    const auto turned = [](const QWidget *widget, std::string_view name) {
+        const QRect designed = design::toQRect(design::findComponent(name)->place);
+        const int parentWidth = widget->parentWidget()->width();
+        return widget->geometry() == QRect(parentWidth - designed.right() - 1, designed.top(),
+                                           designed.width(), designed.height());
+    };
+    QVERIFY(w.form->Button2->geometry().right() < w.form->Edit1->geometry().center().x());
+    QVERIFY(w.form->Edit1->geometry().center().x() < w.form->Button1->geometry().left());
+    for (const auto &[widget, name] :
+         {std::pair<QWidget *, std::string_view>{w.form->Edit1, "Edit1"},
+          {w.form->Button1, "Button1"},
+          {w.form->Button2, "Button2"},
+          {w.form->Panel1, "Panel1"}}) {
+        QVERIFY2(turned(widget, name), name.data());
+    }
+    const auto cals = w.form->calendars();
+    for (int m = 1; m <= 12; ++m) {
+        const std::string name = "Cal" + std::to_string(m);
+        QVERIFY2(turned(cals[std::size_t(m - 1)], name), name.c_str());
+    }
+    QVERIFY(cals[0]->geometry().left() > cals[5]->geometry().right());
+    QCOMPARE(cals[6]->geometry().left(), cals[0]->geometry().left());
+    QCOMPARE(cals[0]->layoutDirection(), Qt::RightToLeft);
+
+    w.form->resize(design::kClientSize + QSize(200, 100));
+    QTRY_VERIFY(turned(w.form->Button1, "Button1"));
+    QVERIFY(turned(w.form->Edit1, "Edit1"));
+    QVERIFY(turned(cals[0], "Cal1"));
+    // The panel grows leftwards: its right edge keeps the design's left margin, its left edge
+    // the design's right margin.
+    const design::Rect panel = design::findComponent("Panel1")->place;
+    QCOMPARE(w.form->width() - 1 - w.form->Panel1->geometry().right(), panel.left);
+    QCOMPARE(w.form->Panel1->geometry().left(), design::kClientSize.width() - panel.right());
 }
 
 QTEST_MAIN(Unit1Test)
