@@ -7,11 +7,14 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 
 #include <algorithm>
 #include <cmath>
+
+#include "fonts/ScriptFaces.h"
 
 namespace obrin {
 
@@ -46,6 +49,14 @@ void showWholeTextOnScreen(QMessageBox &box) {
     view->setPalette(palette);
     view->document()->setDocumentMargin(0);
     view->setPlainText(box.text());
+    // A Cyrillic or Greek word of the year box's text in a face made for it, as the window
+    // draws such words (a line break is one character in the document as in the text).
+    for (const QTextLayout::FormatRange &run : otherFaceRuns(box.text(), view->font())) {
+        QTextCursor cursor(view->document());
+        cursor.setPosition(run.start);
+        cursor.setPosition(run.start + run.length, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(run.format);
+    }
 
     // As wide as the text on one line, up to half the screen; as tall as the wrapped text, up
     // to three quarters of it.
@@ -53,7 +64,9 @@ void showWholeTextOnScreen(QMessageBox &box) {
     const QFontMetricsF metrics(view->font(), view);
     qreal widest = 0;
     for (const QString &line : box.text().split(u'\n')) {
-        widest = std::max(widest, metrics.horizontalAdvance(line));
+        widest = std::max(widest, otherFaceRuns(line, view->font()).isEmpty()
+                                      ? metrics.horizontalAdvance(line)
+                                      : qreal(textAdvance(line, view->font())));
     }
     const int width = std::clamp(int(std::ceil(widest)) + 1, 1, std::max(1, screen.width() / 2));
     // A fixed wrap width: Qt 6.4 wraps a long word at the widget's width only at some widths.
