@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# The real program's calendar read by Debian's screen reader, Orca, in a right-to-left
+# language: a click on a day of January, then Left, Left and Right, which on a mirrored page
+# go to the next day, the next, and back. Orca must say the days in the order the page shows
+# them: the clicked day, the two after it, then the one before. Orca runs without a speech
+# server and logs what it would say in its debug file, read once Orca has ended.
+#   orca_reads_calendar.sh OBRIN LANG
+# Exit code 77 (skipped) only outside CI, when Orca is not installed.
+set -euo pipefail
+obrin=$1 lang=$2
+
+source "$(dirname "$0")/../support/harness.sh"
+command -v orca >/dev/null || skip_or_fail "orca is not installed (scripts/install-deps installs it)"
+
+# A session bus of its own, whatever the caller has, so that the accessibility bus is ours.
+if [[ -z "${OBRIN_OWN_SESSION:-}" ]]; then
+    OBRIN_OWN_SESSION=1 exec dbus-run-session -- "$0" "$@"
+fi
+
+cleanup() {
+    local p
+    for p in "${app:-}" "${orca:-}"; do
+        [[ -n "$p" ]] && kill "$p" 2>/dev/null || true
+    done
+    [[ -n "${xvfb:-}" ]] && kill "$xvfb" 2>/dev/null || true
+    [[ -n "${work:-}" ]] && [[ -n "${KEEP:-}" ]] || rm -rf "$work"
+}
+trap cleanup EXIT
+
+work=$(mktemp -d)
+log=$work/orca.log
+on_failure() {
+    if [[ -s "$log" ]]; then
+        echo "--- what Orca said:" >&2
+        grep "SPEECH OUTPUT" "$log" >&2 || true
+    fi
+}
+
+source "$(dirname "$0")/../support/x11.sh"
+start_private_xvfb 110
+export HOME=$work/home XDG_RUNTIME_DIR=$work/run
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR HOME
+a11y=$(timeout 30 dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+    org.a11y.Bus.GetAddress | tr -d ' ') || fail "no accessibility bus (at-spi2-core)"
+
+LANG=$lang LC_ALL= LANGUAGE= SPEECHD_CMD=/bin/false orca --debug-file "$log" >"$work/orca.out" 2>&1 &
+orca=$!
+listening=
+for _ in $(seq 300); do
+    timeout 10 dbus-send --bus="$a11y" --print-reply --dest=org.a11y.atspi.Registry \
+        /org/a11y/atspi/registry org.a11y.atspi.Registry.GetRegisteredEvents 2>/dev/null |
+        grep -qi 'window:destroy' && listening=1 && break
+    kill -0 "$orca" 2>/dev/null || fail "Orca ended: $(tail -n 5 "$work/orca.out")"
+    sleep 0.2
+done
+[[ -n "$listening" ]] || fail "Orca does not listen to the accessibility bus (waited 60 s)"
+
+# A fixed today, so that the clicked day is known: 2026's January, a Thursday the 1st.
+LANG=$lang LC_ALL= LANGUAGE= QT_QPA_PLATFORM=xcb "$obrin" >"$work/obrin.out" 2>&1 &
+app=$!
+win=$(timeout 60 xdotool search --sync --onlyvisible --pid "$app" --name '^Obrin$' | head -n 1) ||
+    fail "no window titled Obrin appeared (waited 60 s)"
+xdotool windowfocus --sync "$win" 2>/dev/null || true
+sleep 2
+
+# January is the top-right calendar of a mirrored window; its third week row is about 80
+# pixels under the window's top (the panel at 36, the row at 42 + 3 x 11 in the calendar).
+# The click lands at the middle of that row, on the week's fourth day from the right.
+eval "$(xdotool getwindowgeometry --shell "$win")"
+x=$((WIDTH - 2 - 81))
+y=$((36 + 1 + 72))
+xdotool mousemove --window "$win" "$x" "$y" click 1
+sleep 1
+for key in Left Left Right; do
+    xdotool key "$key"
+    sleep 1
+done
+kill -TERM "$orca"
+for _ in $(seq 120); do
+    kill -0 "$orca" 2>/dev/null || break
+    xdotool key shift 2>/dev/null || true
+    sleep 0.5
+done
+kill -0 "$orca" 2>/dev/null && fail "Orca did not end (waited 60 s)"
+wait "$orca" || true
+orca=
+
+# The days Orca named, in order: the day of the month in each utterance that names a date of
+# 2026 (the locale's own digits read as numbers).
+said=$work/said.txt
+grep " - SPEECH OUTPUT: '" "$log" | sed "s/.* - SPEECH OUTPUT: '//; s/'.*//" >"$said" || true
+echo "--- what Orca said:"
+cat "$said"
+days=$(python3 - "$said" <<'PY'
+import re, sys, unicodedata
+days = []
+for line in open(sys.argv[1], encoding="utf-8"):
+    ascii = "".join(str(unicodedata.digit(c)) if c.isdigit() else c for c in line)
+    numbers = [n for n in re.findall(r"\d+", ascii)]
+    if "2026" in numbers and len(numbers) == 2:
+        days.append(numbers[0] if numbers[1] == "2026" else numbers[1])
+print(" ".join(days))
+PY
+)
+echo "days said: $days"
+read -r -a seq <<<"$days"
+n=${#seq[@]}
+((n >= 3)) || fail "Orca named $n days, not one after each of Left, Left and Right: $days"
+# The keys: Left twice goes on a day each time on a mirrored page, Right comes back.
+d=${seq[n - 3]}
+[[ "${seq[n - 2]}" == $((d + 1)) && "${seq[n - 1]}" == "$d" ]] ||
+    fail "after Left, Left and Right Orca said the days ${seq[*]:n-3}, not the next, the next and back"
+# When the click put the calendar in focus, Orca read the week row: in the order shown, right to
+# left, it is the days one after another.
+if ((n > 3)); then
+    for ((i = 1; i < n - 3; i++)); do
+        [[ "${seq[i]}" == $((seq[i - 1] + 1)) ]] ||
+            fail "Orca read the week row as ${seq[*]:0:n-3}, not day after day"
+    done
+fi
+echo "ok: Orca read the days in the order the mirrored page shows them: ${seq[*]}"
