@@ -14,9 +14,11 @@
 #include <QPixmap>
 #include <QResizeEvent>
 #include <QStaticText>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "DesignColour.h"
@@ -433,11 +435,23 @@ const QPixmap &MonthCalendar::still(qreal pixelRatio) const {
 void MonthCalendar::paintEvent(QPaintEvent *) {
     QPainter p(this);
     const MonthPainter painter(p, look(), painted_);
+    const TitleArrows arrows{arrowState(MonthHit::PreviousArrow), arrowState(MonthHit::NextArrow)};
     // The still parts at the pixel ratio painted to, which render() into an image may change.
-    painter.drawStill(still(p.paintEngine()->paintDevice()->devicePixelRatio()));
-    painter.paintGridBackground();
-    painter.paintArrowsOverStill(
-        {arrowState(MonthHit::PreviousArrow), arrowState(MonthHit::NextArrow)});
+    // At a fractional ratio (a desktop at 125 % or 150 %) the calendar's own place does not fall
+    // on whole screen pixels, and a copied picture lands a pixel off what is painted anew beside
+    // it: there every part is painted anew, on the same grid.
+    const qreal ratio = p.paintEngine()->paintDevice()->devicePixelRatio();
+    if (ratio == std::round(ratio)) {
+        painter.drawStill(still(ratio));
+        painter.paintGridBackground();
+        painter.paintArrowsOverStill(arrows);
+    } else {
+        painter.paintFrame();
+        painter.paintArrows(arrows);
+        painter.paintWeekdayHeader();
+        painter.paintTodayLine();
+        painter.paintGridBackground();
+    }
     painter.paintTitle(caches_->title);
     painter.paintDays(pageGlyphs(), {selectedCell(), hasFocus() ? SelectionFocus::Focused
                                                                 : SelectionFocus::Unfocused});
@@ -620,6 +634,18 @@ void MonthCalendar::mouseReleaseEvent(QMouseEvent *event) {
         if (isDateInRange(day)) {
             applyDate(day);
         }
+    }
+    event->accept();
+}
+
+void MonthCalendar::wheelEvent(QWheelEvent *event) {
+    // A notch scrolls a month as a click on an arrow does, away from the user to the months
+    // before, as Qt's own calendar and the Windows program's calendars have it.
+    wheelRemainder_ += event->angleDelta().y();
+    const int notches = wheelRemainder_ / QWheelEvent::DefaultDeltasPerStep;
+    wheelRemainder_ -= notches * QWheelEvent::DefaultDeltasPerStep;
+    if (notches != 0) {
+        scrollMonths(-notches * design::kCalendarSettings.scrollMonths);
     }
     event->accept();
 }

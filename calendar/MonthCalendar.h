@@ -121,6 +121,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
@@ -184,6 +185,8 @@ private:
     int trackCell_ = -1;
     MonthHit::Part heldArrow_ = MonthHit::Nothing;
     bool pointerOnArrow_ = false;
+    // A touchpad turns the wheel by parts of a notch; they add up to whole months.
+    int wheelRemainder_ = 0;
     QTimer *arrowRepeat_ = nullptr;
     QMenu *monthMenu_ = nullptr;
     QMenu *todayMenu_ = nullptr;

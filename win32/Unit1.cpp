@@ -264,6 +264,11 @@ LRESULT TForm1::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE:
         placePanel();
         return 0;
+    case WM_MOUSEWHEEL:
+        if (wheel_.onWheel(calendars_, wParam, lParam)) {
+            return 0;
+        }
+        return DefWindowProcW(form_, message, wParam, lParam);
     case WM_SYSCOLORCHANGE:
         // The common controls learn of new desktop colours only from their top-level window;
         // the calendars' desktop colour (around the month) is then taken again.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AccessibleNames.h"
+#include "CalendarWheel.h"
 #include "FormFonts.h"
 #include "StepKeys.h"
 #include "design/DesignTable.h"
@@ -74,6 +75,7 @@ private:
     // language; cleared on WM_DESTROY.
     std::optional<AccessibleNames> accessibleNames_;
     HWND lastFocus_ = nullptr;
+    CalendarWheel wheel_;
 };
 
 } // namespace win32

@@ -8,6 +8,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -129,6 +130,7 @@ private slots:
     void goToTodayFromTheContextMenu();
     void heldArrowGoesOnScrolling();
     void dayIsTakenWhenTheButtonIsLetGo();
+    void theWheelScrollsAMonthANotch();
     void rightToLeftReadsFromTheRight_data();
     void rightToLeftReadsFromTheRight();
 };
@@ -954,6 +956,31 @@ void MonthCalendarTest::dayIsTakenWhenTheButtonIsLetGo() {
 }
 
 } // namespace
+
+void MonthCalendarTest::theWheelScrollsAMonthANotch() {
+    // As the Windows program's calendars: a notch away from the user goes back a month, the
+    // selection with the page as a click on an arrow moves it; parts of a notch add up.
+    auto cal = makeCalendar();
+    cal->setDate(QDate(2026, 3, 31));
+    const auto turn = [&cal](int delta) {
+        const QPointF at(cal->width() / 2.0, cal->height() / 2.0);
+        QWheelEvent wheel(at, cal->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(cal.get(), &wheel);
+    };
+    turn(120);
+    QCOMPARE(cal->date(), QDate(2026, 2, 28));
+    turn(-240);
+    QCOMPARE(cal->date(), QDate(2026, 4, 28));
+    turn(-60);
+    QCOMPARE(cal->date(), QDate(2026, 4, 28));
+    turn(-60);
+    QCOMPARE(cal->date(), QDate(2026, 5, 28));
+    // At the first month there is no month before.
+    cal->setDate(QDate(1752, 9, 20));
+    turn(120);
+    QCOMPARE(cal->date(), QDate(1752, 9, 20));
+}
 
 void MonthCalendarTest::rightToLeftReadsFromTheRight_data() {
     QTest::addColumn<QString>("locale");

@@ -51,6 +51,7 @@ private slots:
     void resizingMovesThePanelOnly();
     void scalesWithTheScreenAndClipsNothing();
     void rightToLeftMirrorsTheWindow();
+    void calendarsHaveNoSeamAtFractionalScales();
 };
 
 void Unit1Test::startsOnTodaysYearBeforeTheFirstPaint() {
@@ -493,6 +494,56 @@ void Unit1Test::rightToLeftMirrorsTheWindow() {
     const design::Rect panel = design::findComponent("Panel1")->place;
     QCOMPARE(w.form->width() - 1 - w.form->Panel1->geometry().right(), panel.left);
     QCOMPARE(w.form->Panel1->geometry().left(), design::kClientSize.width() - panel.right());
+}
+
+void Unit1Test::calendarsHaveNoSeamAtFractionalScales() {
+    // At 1.25, 1.5 or 1.75 device pixels to the pixel, each month's left edge is one straight
+    // line from its title band down to its today line: the parts painted once and copied (the
+    // title band, the weekday names, the today line) meet the day grid painted anew without a
+    // step. Read off the window's picture, row by row: where the back colour around the month
+    // ends.
+    Window w;
+    QVERIFY(w.showActive());
+    const QImage image = w.form->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    if (ratio == std::round(ratio)) {
+        QSKIP("run at a fractional scale (QT_SCALE_FACTOR=1.5)");
+    }
+    for (MonthCalendar *cal : w.form->calendars()) {
+        const QRect place(cal->mapTo(w.form.get(), QPoint(0, 0)), cal->size());
+        const int left = int(std::ceil(place.left() * ratio));
+        const int top = int(std::ceil((place.top() + 2) * ratio));
+        const int bottom = int((place.bottom() - 1) * ratio);
+        // The back colour, as the margin above the title band has it.
+        const QColor back =
+            image.pixelColor(int(place.center().x() * ratio), int(std::ceil(place.top() * ratio)));
+        // From a few pixels inside the month, leftwards to the last pixel that is not the back
+        // colour around it.
+        const auto isBack = [&](int x, int y) {
+            const QColor c = image.pixelColor(x, y);
+            return std::abs(c.red() - back.red()) + std::abs(c.green() - back.green()) +
+                       std::abs(c.blue() - back.blue()) <=
+                   12;
+        };
+        QList<int> edges;
+        for (int y = top; y <= bottom; ++y) {
+            int x = int((place.left() + 5) * ratio);
+            if (isBack(x, y)) {
+                continue; // a row of the back colour, between the grid and the today line
+            }
+            while (x > left && !isBack(x - 1, y)) {
+                --x;
+            }
+            edges.append(x);
+        }
+        const auto [lowest, highest] = std::minmax_element(edges.begin(), edges.end());
+        QVERIFY2(*lowest == *highest,
+                 qPrintable(QStringLiteral("%1: the month's left edge runs from device column %2 "
+                                           "to %3")
+                                .arg(cal->objectName())
+                                .arg(*lowest - left)
+                                .arg(*highest - left)));
+    }
 }
 
 QTEST_MAIN(Unit1Test)

@@ -291,5 +291,44 @@ TEST_F(Unit1, ACalendarThatRefusesItsDateBeeps) {
     expectYear(1753);
 }
 
+// A wheel turned by `delta` with the pointer at the middle of `under`, sent to `to`: the form,
+// where the wheel comes from the control with the keys, or the control under the pointer,
+// where Windows sends it there.
+void turnWheel(HWND to, HWND under, int delta) {
+    RECT place{};
+    GetWindowRect(under, &place);
+    const int x = (place.left + place.right) / 2;
+    const int y = (place.top + place.bottom) / 2;
+    SendMessageW(to, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(static_cast<short>(delta))),
+                 MAKELPARAM(x, y));
+}
+
+TEST_F(Unit1, TheWheelOverACalendarScrollsItAMonthANotch) {
+    const auto cals = form.calendars();
+    HWND march = cals[2];
+    // Over the year box the wheel does nothing.
+    turnWheel(form.handle(), form.Edit1, WHEEL_DELTA);
+    expectYear(2026);
+
+    turnWheel(form.handle(), march, WHEEL_DELTA);
+    EXPECT_EQ(selection(march).wMonth, 2);
+    turnWheel(form.handle(), march, -2 * WHEEL_DELTA);
+    EXPECT_EQ(selection(march).wMonth, 4);
+    // Half notches add up.
+    turnWheel(form.handle(), march, -WHEEL_DELTA / 2);
+    EXPECT_EQ(selection(march).wMonth, 4);
+    turnWheel(form.handle(), march, -WHEEL_DELTA / 2);
+    EXPECT_EQ(selection(march).wMonth, 5);
+    // Sent to the calendar itself, the wheel reaches the window through the panel.
+    turnWheel(march, march, WHEEL_DELTA);
+    EXPECT_EQ(selection(march).wMonth, 4);
+    EXPECT_EQ(selection(march).wYear, 2026);
+    EXPECT_EQ(selection(march).wDay, 1);
+    // The others stay.
+    EXPECT_EQ(selection(cals[1]).wMonth, 2);
+    EXPECT_EQ(selection(cals[3]).wMonth, 4);
+    EXPECT_EQ(beeper.count, 0);
+}
+
 } // namespace
 } // namespace obrin::win32
