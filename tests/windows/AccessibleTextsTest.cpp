@@ -35,9 +35,10 @@ TEST(AccessibleTexts, EachLanguageFromItsCatalogue) {
     expectTexts(accessibleTexts("nb"), "År", "Forrige år", "Neste år", "nb");
 }
 
-TEST(AccessibleTexts, AnUnfinishedTranslationIsEnglish) {
-    // Persian leaves the buttons' descriptions unfinished (translations/left-in-english.txt).
-    expectTexts(accessibleTexts("fa"), "سال", "One year back", "One year on", "fa");
+TEST(AccessibleTexts, PersianFromFirefoxsDatePicker) {
+    // The last texts to be attested; an unfinished translation, which stays English, is tested
+    // on the catalogues of tests/windows/catalogues (windows_catalogues).
+    expectTexts(accessibleTexts("fa"), "سال", "سال گذشته", "سال بعدی", "fa");
 }
 
 TEST(AccessibleTexts, EveryCatalogueOnceInOrderWithEveryText) {
