@@ -7,6 +7,8 @@
 #include "window/Unit1.h"
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -60,6 +62,7 @@ private slots:
     void markupShowsAsItIs();
     void messageWrapsInsideTheScreen_data();
     void messageWrapsInsideTheScreen();
+    void aCyrillicWordInItsOwnFace();
 };
 
 void ErrorBoxTest::stepOnNoNumberShowsTheErrorBoxAndGoesOn() {
@@ -132,6 +135,8 @@ struct ShownText {
     bool scrollBarShown = false;  // a bar to scroll with is on the screen
     bool endShownAtFirst = false; // the last character is in sight as the box opens
     bool endShownAtLast = false;  // ... and once the bar is taken down to its end
+    QFont yearTextFont;           // the face of the year box's text's first letter
+    QFont messageFont;            // the face of the message's own words
 };
 
 // Steps the window's year with `yearBoxText` in its box and notes the error box that follows.
@@ -166,6 +171,12 @@ ShownText errorBoxFor(const QString &yearBoxText) {
         shown.endShownAtFirst = view->viewport()->rect().contains(view->cursorRect(end));
         bar->triggerAction(QAbstractSlider::SliderToMaximum);
         shown.endShownAtLast = view->viewport()->rect().contains(view->cursorRect(end));
+        // A cursor's format is that of the character before it: the quote's, then the first
+        // letter's; the last character's is the message's.
+        QTextCursor at(view->document());
+        at.setPosition(2);
+        shown.yearTextFont = at.charFormat().font();
+        shown.messageFont = end.charFormat().font();
     });
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     return shown;
@@ -209,6 +220,21 @@ void ErrorBoxTest::messageWrapsInsideTheScreen() {
     }
     QCOMPARE(shown.scrollBarShown, !shown.endShownAtFirst);
     QVERIFY(shown.endShownAtLast);
+}
+
+void ErrorBoxTest::aCyrillicWordInItsOwnFace() {
+    // The year box's text is shown as the window draws it: a Cyrillic word in a face that draws
+    // Cyrillic at its own width (well under an em a letter), not in the Japanese face's
+    // full-width letters; the message stays in the window's face.
+    const QString word = QStringLiteral("абвгд");
+    const ShownText shown = errorBoxFor(word);
+    QCOMPARE(shown.text, QStringLiteral("'%1' は整数ではありません.").arg(word));
+    const QFontMetrics wordMetrics(shown.yearTextFont);
+    QVERIFY2(wordMetrics.horizontalAdvance(word) <
+                 word.size() * shown.yearTextFont.pixelSize() * 8 / 10,
+             qPrintable(QFontInfo(shown.yearTextFont).family()));
+    QCOMPARE(QFontInfo(shown.messageFont).family(), QStringLiteral("Monapo"));
+    QVERIFY(shown.wrappedWidth <= shown.viewWidth);
 }
 
 QTEST_MAIN(ErrorBoxTest)
