@@ -60,11 +60,13 @@ void MonthCalendar::showMonthMenu() {
     }
     QAction *current = actions.value(grid_.month().month() - 1);
     monthMenu_->setActiveAction(current);
-    // Under the month's name, from its start: its right edge, right to left, where Qt opens a
-    // menu leftwards.
+    // Under the month's name, from where it starts: right to left, the menu's right edge under
+    // the name's (Qt opens a menu rightwards from the point it is given, in either direction).
     const QRect name = titleMonthRect();
-    monthMenu_->popup(mapToGlobal(isRightToLeft() ? name.bottomRight() : name.bottomLeft()),
-                      current);
+    const QPoint at = isRightToLeft()
+                          ? QPoint(name.right() + 1 - monthMenu_->sizeHint().width(), name.bottom())
+                          : name.bottomLeft();
+    monthMenu_->popup(mapToGlobal(at), current);
 }
 
 void MonthCalendar::showYearSpinBox() {
