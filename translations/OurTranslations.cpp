@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -35,7 +34,8 @@ QStringList catalogueNames() {
 // language alone ("pt", "zh-Hant"): QLocale fills a missing one in (QLocale("pt") is Brazil's),
 // and a user who asks for bare "pt" asks for Portugal's, as gettext's catalogues have it.
 bool namesTerritory(const QString &tag) {
-    const QStringList parts = tag.split(QRegularExpression(QStringLiteral("[-_]")));
+    // Split by hand, not by a regular expression: its compiled code would run at every start.
+    const QStringList parts = QString(tag).replace(u'_', u'-').split(u'-');
     return std::any_of(parts.begin() + 1, parts.end(), [](const QString &part) {
         const bool letters = part.size() == 2 && part[0].isLetter() && part[1].isLetter();
         const bool digits = part.size() == 3 && std::all_of(part.begin(), part.end(),
