@@ -11,7 +11,7 @@
 //   hasState            whether an object's state set holds a state
 //   childCount,         an object's children, errors read as no children / no child
 //   childAt
-//   findApplication     a program's application object on the bus, by its process id
+//   findApplication     a program's application object on the bus, by its process id and window
 //
 // Header only: each program links libatspi (atspi-2, gobject-2.0) itself.
 #include <atspi/atspi.h>
@@ -117,8 +117,11 @@ inline Ref<AtspiAccessible> childAt(AtspiAccessible *object, int index) {
     return child;
 }
 
-// The program's application object on the bus, found by its process id; none when the
-// program is not (yet) on the bus.
+// The program's application object on the bus, found by its process id and its window; none
+// when the program is not (yet) on the bus with its window. One process can be there twice:
+// under GNOME's platform theme (Qt's gtk3 theme) GTK's own bridge registers it first, with no
+// children and a socket of its own, and Qt's registers the window. libatspi's cache is left as
+// a screen reader has it: turned off for GTK's object, it made libatspi wait on a lock it held.
 inline Ref<AtspiAccessible> findApplication(std::int64_t pid) {
     Ref<AtspiAccessible> desktop(atspi_get_desktop(0));
     if (!desktop) {
@@ -132,9 +135,7 @@ inline Ref<AtspiAccessible> findApplication(std::int64_t pid) {
         }
         GError *error = nullptr;
         const guint owner = atspi_accessible_get_process_id(app.get(), &error);
-        if (!error && static_cast<std::int64_t>(owner) == pid) {
-            // The program changes while it is driven: read it afresh every time.
-            atspi_accessible_set_cache_mask(app.get(), ATSPI_CACHE_NONE);
+        if (!error && static_cast<std::int64_t>(owner) == pid && childCount(app.get()) > 0) {
             return app;
         }
         g_clear_error(&error);
