@@ -80,6 +80,8 @@ QWidget *TForm1::createComponent(const design::Component &c, QWidget *parent,
         // A year is wanted, though not only digits: "$7E0" is one too. mozc, under ibus and
         // fcitx5, goes on composing as before; an on-screen keyboard may offer its digits.
         box->setInputMethodHints(Qt::ImhPreferNumbers);
+        // A year of four digits stays whole in the designed box in every style.
+        box->keepRoomForDigits(4);
         return box;
     }
     case design::Kind::Button: {
