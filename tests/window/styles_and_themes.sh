@@ -327,9 +327,9 @@ theme_run() {
         check_failed "$name: Qt did not make the platform theme $theme (${theme_log:-none})"
     check_run "$name"
 }
-# GNOME's as Qt picks it by itself. GTK's own accessibility bridge stays off: it would put the
-# process on the bus a second time, which is not what is tested here.
-theme_run gtk3 gtk3 gtk XDG_CURRENT_DESKTOP=GNOME NO_AT_BRIDGE=1
+# GNOME's as Qt picks it by itself (GTK's accessibility bridge puts the process on the bus a
+# second time, with no window: the probe reads the one with the window).
+theme_run gtk3 gtk3 gtk XDG_CURRENT_DESKTOP=GNOME
 theme_run qt6ct qt6ct none QT_QPA_PLATFORMTHEME=qt6ct
 theme_run qt6ct-large-font qt6ct qt6ct-large QT_QPA_PLATFORMTHEME=qt6ct
 theme_run qt6ct-small-font qt6ct qt6ct-small QT_QPA_PLATFORMTHEME=qt6ct
