@@ -28,6 +28,11 @@ QFont designFont(const design::Font &designed) {
     font.setItalic(false);
     font.setUnderline(false);
     font.setStrikeOut(false);
+    // Every property the design's, those left at Qt's defaults included: a property not marked
+    // as set is filled from the application font wherever the font is resolved (a widget's
+    // font, a painter on a pixmap), and a platform theme replaces that font after start-up
+    // (qt6ct, the gtk3 theme), with a face, style name, spacing or hinting of its own.
+    font.setResolveMask(QFont::AllPropertiesResolved);
     return font;
 }
 

@@ -13,7 +13,8 @@ namespace obrin {
 // Call before any widget is built; calling again does nothing more.
 void installFontSubstitutes();
 
-// A font of the design: its face at its character height in pixels, plain style.
+// A font of the design: its face at its character height in pixels, plain style, and nothing of
+// it left to the application font.
 QFont designFont(const design::Font &font);
 
 } // namespace obrin

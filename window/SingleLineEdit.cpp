@@ -7,8 +7,11 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <algorithm>
+#include <cmath>
 
 namespace obrin {
 
@@ -24,6 +27,74 @@ void SingleLineEdit::pasteFirstLine(QClipboard::Mode mode) {
     if (!clip.isEmpty() || hasSelectedText()) {
         insert(firstLine(clip));
     }
+}
+
+void SingleLineEdit::keepRoomForDigits(int digits) {
+    roomDigits_ = digits;
+    makeRoom();
+}
+
+namespace {
+
+// What Qt's line edit keeps clear on each side of its text line, inside the text margins.
+constexpr int kLineSideMargin = 2;
+
+// Narrows two opposite margins by `shortfall` between them, equally where both can give, so
+// that the text stays centred; neither goes below zero.
+void narrow(int &first, int &second, int shortfall) {
+    if (shortfall <= 0) {
+        return;
+    }
+    const int fromFirst = std::min(first, std::max((shortfall + 1) / 2, shortfall - second));
+    first -= fromFirst;
+    second -= std::min(second, shortfall - fromFirst);
+}
+
+} // namespace
+
+void SingleLineEdit::makeRoom() {
+    if (roomDigits_ <= 0) {
+        return;
+    }
+    // Adwaita's styles, for one, polish a line edit with margins of 8 pixels a side, which leave
+    // 43 of the designed box's 69 for a year that needs 55.
+    const QFontMetricsF metrics(font());
+    qreal digit = 0;
+    for (char16_t d = u'0'; d <= u'9'; ++d) {
+        digit = std::max(digit, metrics.horizontalAdvance(QChar(d)));
+    }
+    const int cursor = std::max(1, style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this));
+    const int width = int(std::ceil(digit * roomDigits_)) + cursor + 2 * kLineSideMargin;
+    const int height = int(std::ceil(metrics.height()));
+
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    const QMargins margins = textMargins();
+    int left = margins.left();
+    int right = margins.right();
+    int top = margins.top();
+    int bottom = margins.bottom();
+    narrow(left, right, width - (contents.width() - left - right));
+    narrow(top, bottom, height - (contents.height() - top - bottom));
+    const QMargins roomy(left, top, right, bottom);
+    if (roomy != margins) {
+        setTextMargins(roomy);
+    }
+}
+
+bool SingleLineEdit::event(QEvent *event) {
+    const bool handled = QLineEdit::event(event);
+    switch (event->type()) {
+    case QEvent::Polish:      // the style has just set its margins
+    case QEvent::StyleChange: // another style has, after polishing the box again
+    case QEvent::FontChange:
+        makeRoom();
+        break;
+    default:
+        break;
+    }
+    return handled;
 }
 
 void SingleLineEdit::keyPressEvent(QKeyEvent *event) {

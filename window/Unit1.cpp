@@ -48,10 +48,12 @@ void TForm1::createComponents(const ClockPort &clock) {
                               : findChild<QWidget *>(design::toQString(c.parent));
         QWidget *component = createComponent(c, parent, clock);
         component->setObjectName(design::toQString(c.name));
-        // One without a font of its own keeps the window's, which Qt passes on to children.
-        if (c.font) {
-            component->setFont(designFont(*c.font));
-        }
+        // Each gets its font, the window's when the design gives it none: a font only passed
+        // on from the window (the same as the application's at start-up) is, to Qt, one the
+        // widget never set, and a painter off the widget (the today line a calendar keeps
+        // painted in a pixmap) fills it from the application font, which a platform theme
+        // replaces after start-up.
+        component->setFont(designFont(c.font ? *c.font : design::kWindowFont));
         component->setGeometry(design::toQRect(c.place));
     }
     Edit1 = findChild<QLineEdit *>(QStringLiteral("Edit1"));
@@ -78,6 +80,8 @@ QWidget *TForm1::createComponent(const design::Component &c, QWidget *parent,
         // A year is wanted, though not only digits: "$7E0" is one too. mozc, under ibus and
         // fcitx5, goes on composing as before; an on-screen keyboard may offer its digits.
         box->setInputMethodHints(Qt::ImhPreferNumbers);
+        // A year of four digits stays whole in the designed box in every style.
+        box->keepRoomForDigits(4);
         return box;
     }
     case design::Kind::Button: {
