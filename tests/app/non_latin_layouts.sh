@@ -56,7 +56,9 @@ focus_year_box "$win"
 # The text of the year box, copied as a user would with keys every layout has. The answer comes
 # only once the program has worked through every key sent before. Leaves the text selected.
 box_text() {
-    printf '' | xclip -selection clipboard
+    # xclip stays to serve what it was given until another client owns the clipboard: not
+    # with this command's output, which would then never end.
+    printf '' | xclip -selection clipboard >/dev/null 2>&1
     xdotool key --clearmodifiers Home shift+End ctrl+Insert
     local text=
     for _ in $(seq 60); do
