@@ -56,17 +56,26 @@ focus_year_box "$win"
 # The text of the year box, copied as a user would with keys every layout has. The answer comes
 # only once the program has worked through every key sent before. Leaves the text selected.
 box_text() {
-    # xclip stays to serve what it was given until another client owns the clipboard: not
-    # with this command's output, which would then never end.
-    printf '' | xclip -selection clipboard >/dev/null 2>&1
+    local marker=nothing-copied-yet text=
+    # xclip takes the clipboard with the marker from a process of its own, which may do so only
+    # after this one has returned: it is read back before the keys copy over it. That process
+    # stays to serve it until another client owns the clipboard: not with this command's
+    # output, which would then never end.
+    printf '%s' "$marker" | xclip -selection clipboard >/dev/null 2>&1
+    for _ in $(seq 100); do
+        text=$(timeout 10 xclip -o -selection clipboard 2>/dev/null) || text=
+        [[ "$text" == "$marker" ]] && break
+        sleep 0.1
+    done
+    [[ "$text" == "$marker" ]] || fail "waiting for xclip to hold the clipboard: it holds '$text'"
     xdotool key --clearmodifiers Home shift+End ctrl+Insert
-    local text=
     for _ in $(seq 60); do
         text=$(timeout 10 xclip -o -selection clipboard 2>/dev/null) || text=
-        [[ -n "$text" ]] && break
+        [[ -n "$text" && "$text" != "$marker" ]] && break
         sleep 0.25
     done
-    [[ -n "$text" ]] || fail "waiting for the year box's text on the clipboard: nothing came"
+    [[ -n "$text" && "$text" != "$marker" ]] ||
+        fail "waiting for the year box's text on the clipboard: nothing came"
     echo "$text"
 }
 
