@@ -19,7 +19,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# shellcheck source=tests/support/x11.sh
 source "$(dirname "$0")/../support/x11.sh"
+# shellcheck source=tests/support/harness.sh
 source "$(dirname "$0")/../support/harness.sh"
 on_failure() {
     echo "--- the program's output" >&2
@@ -47,7 +49,7 @@ at_a=$(keycode_of a)
 [[ -n "$at_u" && -n "$at_d" && -n "$at_a" ]] || fail "the US layout has no u, d or a"
 echo "places: U $at_u, D $at_d, A $at_a"
 
-LANG=en_US.UTF-8 LC_ALL= LANGUAGE= QT_QPA_PLATFORM=xcb "$obrin" >"$log" 2>&1 &
+LANG=en_US.UTF-8 LC_ALL='' LANGUAGE='' QT_QPA_PLATFORM=xcb "$obrin" >"$log" 2>&1 &
 app=$!
 win=$(timeout 60 xdotool search --sync --onlyvisible --pid "$app" --name '^Obrin$' | head -n 1) ||
     fail "no window titled Obrin appeared"
@@ -134,10 +136,10 @@ check_held() {
     go_on_from "$now"
 }
 
-# Presses and lets go key code $1 with the modifier $2: the year steps by $3.
+# Presses and lets go key code $1 while the modifier $2 is held: the year steps by $3.
 check_with() {
     local code=$1 modifier=$2 by=$3 what=$4 now
-    xdotool key "$modifier+$code"
+    xdotool keydown "$modifier" keydown "$code" keyup "$code" keyup "$modifier"
     now=$(box_text)
     expect "$modifier+$what" "$now" "$((year + by))"
     go_on_from "$now"
@@ -156,6 +158,7 @@ check_typed() {
 # Sets the layout ($1, with setxkbmap's words) and checks the server's key map has the
 # keysyms $2, $3 and $4 at the places of U, D and A.
 use_layout() {
+    # shellcheck disable=SC2034 # harness.sh's fail and check_failed name the run with it
     FAIL_LABEL="setxkbmap $1"
     # shellcheck disable=SC2086
     setxkbmap $1
