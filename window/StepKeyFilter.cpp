@@ -7,6 +7,20 @@
 
 namespace obrin {
 
+namespace {
+
+// A key's press and release, told apart from other keys' by the key's place where the platform
+// gives one: with Ctrl held a key of a non-Latin layout may be pressed as one letter and, Ctrl
+// let go first, released as another. Keys sent with no place are told by Qt's code.
+qint64 keyIdentity(const QKeyEvent &key) {
+    if (key.nativeScanCode() != 0) {
+        return (qint64(1) << 32) | key.nativeScanCode();
+    }
+    return key.key();
+}
+
+} // namespace
+
 StepKeyFilter::StepKeyFilter(KeyUpHandler onKeyUp, QObject *parent)
     : QObject(parent), onKeyUp_(std::move(onKeyUp)) {}
 
@@ -26,8 +40,9 @@ bool StepKeyFilter::eventFilter(QObject *watched, QEvent *event) {
             break;
         }
         const auto *key = static_cast<QKeyEvent *>(event);
-        pressed_.insert(key->key());
-        return isYearStepKey(toVirtualKey(key->key()));
+        const VirtualKey code = toVirtualKey(*key);
+        pressed_.insert(keyIdentity(*key), code);
+        return isYearStepKey(code);
     }
     case QEvent::KeyRelease: {
         const auto *key = static_cast<QKeyEvent *>(event);
@@ -35,10 +50,16 @@ bool StepKeyFilter::eventFilter(QObject *watched, QEvent *event) {
         if (key->isAutoRepeat()) {
             return true;
         }
-        if (!pressed_.remove(key->key()) || composing_) {
+        // The key is let go as what it was pressed as.
+        const auto press = pressed_.constFind(keyIdentity(*key));
+        if (press == pressed_.cend()) {
             break;
         }
-        const VirtualKey released = toVirtualKey(key->key());
+        const VirtualKey released = *press;
+        pressed_.erase(press);
+        if (composing_) {
+            break;
+        }
         VirtualKey code = released;
         onKeyUp_(code, toShiftState(key->modifiers()));
         return released != 0 && code == 0;

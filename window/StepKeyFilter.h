@@ -2,8 +2,8 @@
 
 #include "year/KeyCodes.h"
 
+#include <QHash>
 #include <QObject>
-#include <QSet>
 
 #include <functional>
 
@@ -12,7 +12,9 @@ namespace obrin {
 // Watches the year box's keys for the key-release handler: each real release (not an
 // auto-repeat one) goes to the handler with its virtual-key code and modifiers, and a release
 // the handler used (cleared to 0) goes no further. The presses of the four step keys are held
-// back from the box, so U and D step the year instead of being typed into it.
+// back from the box, so U and D step the year instead of being typed into it. A key is known by
+// its virtual-key code as Windows gives it (toVirtualKey), taken when it is pressed: on a layout
+// without Latin letters the keys at the places of U and D.
 //
 // A key is the box's only when its press reached the box. An input method takes the presses
 // it composes text with (the U that begins う, the Down that walks a candidate list) and may
@@ -31,8 +33,9 @@ protected:
 
 private:
     KeyUpHandler onKeyUp_;
-    // Qt's codes of the keys whose press the box received and that are not let go yet.
-    QSet<int> pressed_;
+    // The keys whose press the box received and that are not let go yet, with the virtual-key
+    // code each was pressed as.
+    QHash<qint64, VirtualKey> pressed_;
     // The box holds an input method's preedit text.
     bool composing_ = false;
 };

@@ -1,9 +1,47 @@
 #include "VirtualKeyMap.h"
 
+#include <QChar>
+#include <QKeyEvent>
+
 #include <array>
 #include <utility>
 
 namespace obrin {
+
+namespace {
+
+// The places of U and D on a PC keyboard (XKB's <AD07> and <AC03>) as their XKB key codes: the
+// native scan code Qt gives on X11 and on Wayland, the kernel's key code plus 8, whatever the
+// layout.
+constexpr quint32 kPlaceOfU = 30;
+constexpr quint32 kPlaceOfD = 40;
+
+// The script of the character Qt's code of a key stands for: Qt's code of a letter is the
+// letter itself (upper case where the script has cases), and its named keys lie above Unicode.
+QChar::Script scriptOf(int qtKey) {
+    if (qtKey <= 0 || qtKey > 0x10ffff) {
+        return QChar::Script_Unknown;
+    }
+    return QChar::script(char32_t(qtKey));
+}
+
+// Whether the key is one of a layout whose letter there is not Latin: it gives a character of
+// another script, or, with Shift, anything but a Latin letter (Arabic layouts put signs on the
+// Shift level of the keys at U and D). Digits and signs alone are no sign of it: a Latin layout
+// may put them on the letter keys in a layer of its own.
+bool isOfNonLatinLayout(const QKeyEvent &event) {
+    const QChar::Script script = scriptOf(event.key());
+    if (script == QChar::Script_Latin) {
+        return false;
+    }
+    if (event.modifiers().testFlag(Qt::ShiftModifier)) {
+        return true;
+    }
+    return script != QChar::Script_Unknown && script != QChar::Script_Inherited &&
+           script != QChar::Script_Common;
+}
+
+} // namespace
 
 VirtualKey toVirtualKey(int qtKey) {
     // Letters and digits share their codes with Qt's.
@@ -28,6 +66,16 @@ VirtualKey toVirtualKey(int qtKey) {
         }
     }
     return 0;
+}
+
+VirtualKey toVirtualKey(const QKeyEvent &event) {
+    const quint32 place = event.nativeScanCode();
+    if ((place == kPlaceOfU || place == kPlaceOfD) && isOfNonLatinLayout(event)) {
+        return place == kPlaceOfU ? vk::U : vk::D;
+    }
+    // Any other key by what it gives. With Ctrl held Qt gives the Latin letter of a key of a
+    // non-Latin layout when another layout of the user's has one (for shortcuts): the letter.
+    return toVirtualKey(event.key());
 }
 
 ShiftState toShiftState(Qt::KeyboardModifiers modifiers) {
