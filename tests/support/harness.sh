@@ -26,6 +26,7 @@
 #   poll SECONDS COMMAND...
 #                        runs COMMAND (a function too) every 0.2 s until it succeeds; returns 1
 #                        when it did not within SECONDS
+#   now_ms               the wall clock in milliseconds, to measure a span of real time
 #
 # fail works anywhere in the test's shell: in a command substitution, a pipeline or a background
 # job it ends that shell with the test's failure too (fail_here makes a subshell that runs one
@@ -88,6 +89,11 @@ poll() {
         ((SECONDS < end)) || return 1
         sleep 0.2
     done
+}
+
+now_ms() {
+    local t=${EPOCHREALTIME//[!0-9]/}
+    echo $((10#$t / 1000))
 }
 
 marked_processes() {

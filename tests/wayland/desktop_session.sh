@@ -376,6 +376,7 @@ EOF
 # ---------------------------------------------------------------------------------------------
 if [[ "${1:-}" == --session ]]; then
     source "$(dirname "$0")/harness.sh"
+    source "$(dirname "$0")/probe.sh"
     source "$(dirname "$0")/session_checks.sh"
     run_session "$2" "$3"
     exit
@@ -424,6 +425,7 @@ install -m 755 "$keyboard" "$dir/keyboard"
 install -m 755 "$screenshot" "$dir/screenshot"
 install -m 755 "$0" "$dir/desktop_session.sh"
 install -m 644 "$(dirname "$0")/../support/harness.sh" "$dir/harness.sh"
+install -m 644 "$(dirname "$0")/../support/probe.sh" "$dir/probe.sh"
 install -m 644 "$(dirname "$0")/session_checks.sh" "$dir/session_checks.sh"
 mkdir -m 700 "$dir/run" "$dir/home"
 # The desktop file and icon, where the package puts them for everyone (here in the session's

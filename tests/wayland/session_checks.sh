@@ -3,12 +3,8 @@
 # shows it. The session's own script sets $dir (its folder), $probe (atspi_probe) and $app (the
 # program's process).
 #
-# Every outside call has a time limit (the harness's within): a probe that does not answer
-# fails the test at once, saying so, rather than leaving ctest to end it without a word.
+# The window is read with tests/support/probe.sh's tree, which has a time limit.
 
-# The longest one reading of the window may take: a walk of its whole tree, on a loaded
-# machine, in a sanitized build.
-probe_limit=20
 # The longest a state the test waits for may take to come.
 wait_limit=30
 
@@ -29,15 +25,6 @@ start_bell_counter() {
 # The bell streams the server has made so far.
 bells() { grep -c 'sink-input.c: *event.id = "bell"$' "$dir/pulse.log" || true; }
 
-# The program's windows, one object a line; nothing while it is not on the bus yet.
-tree() { within "$probe_limit" "the accessibility probe's reading of the window" "$probe" "$app" tree 2>/dev/null; }
-# Runs the first action of the object with role $1 and name $2 (a button's press).
-press_on_bus() {
-    within "$probe_limit" "the accessibility probe's press of '$2'" "$probe" "$app" press "$1" "$2" ||
-        fail "could not press '$2'"
-}
-# What on_failure keeps: the window's tree, when the probe still answers.
-keep_tree() { [[ -n "${app:-}" ]] && timeout 10 "$probe" "$app" tree >"$dir/tree.txt" 2>&1; }
 # The year box: the one editable text of the main window.
 year_box() { tree | awk -F'\t' '$1 == 2 && $2 == "text" { print $5; exit }'; }
 # The twelve calendars' descriptions (their selected day), in month order.
@@ -91,8 +78,7 @@ expect_bells() {
     while :; do
         n=$(bells)
         ((n > want)) && fail "$label: $n bells, expected $want"
-        now=${EPOCHREALTIME/./}
-        now=$((now / 1000))
+        now=$(now_ms)
         if ((n == want)); then
             since=${since:-$now}
             ((now - since >= settle)) && return 0

@@ -229,6 +229,7 @@ EOF
 # ---------------------------------------------------------------------------------------------
 if [[ "${1:-}" == --session ]]; then
     source "$(dirname "$0")/harness.sh"
+    source "$(dirname "$0")/probe.sh"
     source "$(dirname "$0")/session_checks.sh"
     run_session "$2"
     exit
@@ -261,6 +262,7 @@ install -m 755 "$obrin" "$dir/obrin"
 install -m 755 "$probe" "$dir/atspi_probe"
 install -m 755 "$0" "$dir/wayland_session.sh"
 install -m 644 "$(dirname "$0")/../support/harness.sh" "$dir/harness.sh"
+install -m 644 "$(dirname "$0")/../support/probe.sh" "$dir/probe.sh"
 install -m 644 "$(dirname "$0")/session_checks.sh" "$dir/session_checks.sh"
 mkdir -m 700 "$dir/run" "$dir/home"
 
