@@ -66,7 +66,8 @@ chmod 700 "$XDG_RUNTIME_DIR"
 # The accessibility bus is started by the session bus: with our display and runtime folder.
 within 10 "the session bus's answer to dbus-update-activation-environment" \
     dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR HOME
-a11y=$(within 10 "the accessibility bus's address" dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+a11y=$(within 10 "the accessibility bus's address" \
+    dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
     org.a11y.Bus.GetAddress | tr -d ' ') || fail "no accessibility bus (at-spi2-core)"
 
 # No speech server: Orca logs what it would say all the same. (One it started by itself could
@@ -89,7 +90,8 @@ done
 # As a desktop starts it: Qt's bridge is turned on by the screen reader's being there.
 LANG=$lang LC_ALL= LANGUAGE= QT_QPA_PLATFORM=xcb "$obrin" >"$work/obrin.out" 2>&1 &
 app=$!
-win=$(within 60 "a window titled Obrin" xdotool search --sync --onlyvisible --pid "$app" --name '^Obrin$' | head -n 1) ||
+win=$(within 60 "a window titled Obrin" \
+    xdotool search --sync --onlyvisible --pid "$app" --name '^Obrin$' | head -n 1) ||
     fail "no window titled Obrin appeared"
 within 10 "the window's focus" xdotool windowfocus --sync "$win" 2>/dev/null || true
 

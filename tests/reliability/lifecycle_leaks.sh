@@ -49,7 +49,8 @@ QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" \
     --child-silent-after-fork=yes --num-callers=40 --log-file="$logs.%p.log" "$obrin" &
 app=$!
 log=$logs.$app.log
-win=$(within 180 "a window titled Obrin" xdotool search --sync --onlyvisible --pid "$app" --name '^Obrin$' |
+win=$(within 180 "a window titled Obrin" \
+    xdotool search --sync --onlyvisible --pid "$app" --name '^Obrin$' |
     head -n 1) || fail "no window titled Obrin appeared"
 echo "window up after $((SECONDS - started)) s"
 
