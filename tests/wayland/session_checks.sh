@@ -48,18 +48,20 @@ expect_year() {
 # Holds the key "$1" down for $2 seconds with the command given after it, which presses, waits
 # and lets go by itself, and reads the year box while the key is still down: it must still hold
 # $3 (a held key steps nothing while held). The reading starts $4 seconds into the hold (past
-# the session's repeat delay, so that the key has repeated) and must end before the key is let
-# go; a reading that outlasts the hold proves nothing, and fails.
+# the session's repeat delay, so that the key has repeated) and must end at least half a second
+# before the key is let go: one that ends later (a slow reading on a loaded machine) may have
+# seen the release, and fails rather than pass for a reading of the held key.
 expect_unchanged_while_held() {
-    local key=$1 hold=$2 want=$3 after=$4 holder got
+    local key=$1 hold=$2 want=$3 after=$4 holder got started ended
     shift 4
+    started=$(now_ms)
     "$@" &
     holder=$!
     sleep "$after"
     got=$(year_box)
-    # The holder ends only after it has let the key go.
-    kill -0 "$holder" 2>/dev/null ||
-        fail "$key held for $hold s: the reading of the year box did not end before the key was let go"
+    ended=$(now_ms)
+    ((ended - started < ${hold%.*} * 1000 - 500)) && kill -0 "$holder" 2>/dev/null ||
+        fail "$key held for $hold s: reading the year box took until $((ended - started)) ms into the hold, too near its end to be sure the key was still down"
     [[ "$got" == "$want" ]] ||
         fail "$key held for $hold s: while it was still down the year box holds '$got', expected '$want'"
     holder_done() { ! kill -0 "$holder" 2>/dev/null; }

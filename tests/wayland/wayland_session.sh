@@ -128,11 +128,11 @@ EOF
     echo "Up, U, Down and D step the year, with Shift, Ctrl or Alt as well"
 
     # --- a held key: many repeats, one step when it is let go --------------------------------
-    # Read while it is still down (1.5 s into a hold of 4 s, past sway's repeat delay of 600
+    # Read while it is still down (1.5 s into a hold of 6 s, past sway's repeat delay of 600
     # ms), and again once it is let go.
-    expect_unchanged_while_held Up 4 2004 1.5 \
-        within 30 "the virtual keyboard to hold Up" wtype -P Up -s 4000 -p Up
-    expect_year 2005 2005 "Up held for 4 s, then let go"
+    expect_unchanged_while_held Up 6 2004 1.5 \
+        within 30 "the virtual keyboard to hold Up" wtype -P Up -s 6000 -p Up
+    expect_year 2005 2005 "Up held for 6 s, then let go"
     key -k Down
     expect_year 2004 2004 "Down after the held Up"
     echo "a held Up stepped once"
