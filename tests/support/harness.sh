@@ -103,7 +103,7 @@ marked_processes() {
         while IFS= read -r file; do
             pid=${file#/proc/}
             pid=${pid%/environ}
-            [[ $pid == "$self" || $pid == $$ ]] || echo "$pid"
+            [[ $pid == "$self" || $pid == "$$" ]] || echo "$pid"
         done
 }
 
