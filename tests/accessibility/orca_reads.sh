@@ -10,14 +10,25 @@
 #   - Home, Ctrl+Right and Ctrl+Left in the year box (Orca asks for the word at the caret)
 #     leave the program answering: Up then steps the year.
 #   - After that step Orca speaks the new year while it follows the year box.
-#   - Given the words, in flat review (the keypad's current and next line) Orca reads the
-#     calendars' title arrows by their names, and the year box's name is the one given.
-#   orca_reads.sh OBRIN ATSPI_PROBE LANG [YEAR_BOX_NAME PREVIOUS_MONTH NEXT_MONTH]
+#   - The year box's name, on the bus and in what Orca says at the opening, is the catalogue's
+#     word for "Year" in LANG (translations/obrin_<lang>.ts, read by the test itself; English
+#     where there is no catalogue).
+#   - With flat-review, in flat review (the keypad's current and next line) Orca reads the
+#     calendars' title arrows by the catalogue's names.
+#   orca_reads.sh OBRIN ATSPI_PROBE LANG TRANSLATIONS_DIR [flat-review]
 # Exit code 77 (skipped) only outside CI, when Orca is not installed.
 set -euo pipefail
-obrin=$1 probe=$2 lang=$3 year_name=${4:-} previous=${5:-} next_month=${6:-}
+obrin=$1 probe=$2 lang=$3 translations=$4 flat_review=${5:-}
 
 source "$(dirname "$0")/../support/harness.sh"
+source "$(dirname "$0")/../support/catalogue.sh"
+# What the program must call the year box and the calendars' arrows in LANG.
+year_name=$(catalogue_text "$translations" "$lang" obrin::TForm1 Year) ||
+    fail "no entry for the year box's name in the catalogue for $lang"
+previous=$(catalogue_text "$translations" "$lang" obrin::MonthCalendar "Previous month") ||
+    fail "no entry for \"Previous month\" in the catalogue for $lang"
+next_month=$(catalogue_text "$translations" "$lang" obrin::MonthCalendar "Next month") ||
+    fail "no entry for \"Next month\" in the catalogue for $lang"
 if ! command -v orca >/dev/null; then
     skip_or_fail "orca is not installed (scripts/install-deps installs it)"
 fi
@@ -53,8 +64,10 @@ export HOME=$work/home XDG_RUNTIME_DIR=$work/run
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 # The accessibility bus is started by the session bus: with our display and runtime folder.
-dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR HOME
-a11y=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+within 10 "the session bus's answer to dbus-update-activation-environment" \
+    dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR HOME
+a11y=$(within 10 "the accessibility bus's address" \
+    dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
     org.a11y.Bus.GetAddress | tr -d ' ') || fail "no accessibility bus (at-spi2-core)"
 
 # No speech server: Orca logs what it would say all the same. (One it started by itself could
@@ -65,7 +78,8 @@ orca=$!
 # (Orca runs once for a user: another one of the same user stops it, or keeps it from starting.)
 listening=
 for _ in $(seq 300); do
-    dbus-send --bus="$a11y" --print-reply --dest=org.a11y.atspi.Registry \
+    within 10 "the accessibility registry's list of events" \
+        dbus-send --bus="$a11y" --print-reply --dest=org.a11y.atspi.Registry \
         /org/a11y/atspi/registry org.a11y.atspi.Registry.GetRegisteredEvents 2>/dev/null |
         grep -qi 'window:destroy' && listening=1 && break
     kill -0 "$orca" 2>/dev/null || fail "Orca ended: $(tail -n 5 "$work/orca.out")"
@@ -76,13 +90,14 @@ done
 # As a desktop starts it: Qt's bridge is turned on by the screen reader's being there.
 LANG=$lang LC_ALL= LANGUAGE= QT_QPA_PLATFORM=xcb "$obrin" >"$work/obrin.out" 2>&1 &
 app=$!
-win=$(timeout 60 xdotool search --sync --onlyvisible --pid "$app" --name '^Obrin$' | head -n 1) ||
+win=$(within 60 "a window titled Obrin" \
+    xdotool search --sync --onlyvisible --pid "$app" --name '^Obrin$' | head -n 1) ||
     fail "no window titled Obrin appeared"
-xdotool windowfocus --sync "$win" 2>/dev/null || true
+within 10 "the window's focus" xdotool windowfocus --sync "$win" 2>/dev/null || true
 
 # The year box as the bus shows it: name and text. Answers only while the program does.
 year_box() {
-    "$probe" "$app" tree 2>/dev/null |
+    within 20 "the accessibility probe's reading of the window" "$probe" "$app" tree 2>/dev/null |
         awk -F'\t' '$2 == "text" && $5 ~ /^[0-9][0-9][0-9][0-9]$/ { print $3 "\t" $5; exit }'
 }
 # Waits until the year box holds $1; fails after a bound, as a program that hangs never does.
@@ -110,7 +125,7 @@ year=$(cut -f2 <<<"$box")
 wait_said() {
     for _ in $(seq 120); do
         grep -Eq "SPEECH OUTPUT: '(.*[^0-9])?$1([^0-9].*)?'" "$log" 2>/dev/null && return 0
-        xdotool key shift
+        within 10 "xdotool (key)" xdotool key shift
         sleep 0.5
     done
     fail "Orca did not say $1"
@@ -120,12 +135,12 @@ wait_said() {
 wait_said "$year"
 
 # Word by word through the year, as Orca reads it; then a step.
-xdotool key Home
-xdotool keydown ctrl key Right keyup ctrl
+within 10 "xdotool (key)" xdotool key Home
+within 10 "xdotool (keydown)" xdotool keydown ctrl key Right keyup ctrl
 expect_year "$year" "after Ctrl+Right"
-xdotool keydown ctrl key Left keyup ctrl
+within 10 "xdotool (keydown)" xdotool keydown ctrl key Left keyup ctrl
 expect_year "$year" "after Ctrl+Left"
-xdotool key Up
+within 10 "xdotool (key)" xdotool key Up
 next=$((year + 1))
 expect_year "$next" "after Up"
 
@@ -133,13 +148,13 @@ wait_said "$next"
 
 # Flat review, as a user explores what the window shows: the current line (the year box's),
 # then the next, the calendars' titles, where the arrows are.
-if [[ -n "$previous" ]]; then
-    xdotool key KP_Up
+if [[ -n "$flat_review" ]]; then
+    within 10 "xdotool (key)" xdotool key KP_Up
     sleep 1
-    xdotool key KP_Prior
+    within 10 "xdotool (key)" xdotool key KP_Prior
     for _ in $(seq 60); do
         grep "SPEECH OUTPUT" "$log" 2>/dev/null | grep -qF "$next_month" && break
-        xdotool key shift
+        within 10 "xdotool (key)" xdotool key shift
         sleep 0.5
     done
 fi
@@ -147,7 +162,7 @@ fi
 kill -TERM "$orca"
 for _ in $(seq 120); do
     kill -0 "$orca" 2>/dev/null || break
-    xdotool key shift 2>/dev/null || true
+    within 10 "xdotool (key)" xdotool key shift 2>/dev/null || true
     sleep 0.5
 done
 kill -0 "$orca" 2>/dev/null && fail "Orca did not end"
@@ -191,13 +206,13 @@ whole() { grep -Eq "(^|[^0-9])$1([^0-9]|\$)"; }
 
 opening=$(year_box_said "")
 whole "$year" <<<"$opening" || fail "at the window's opening Orca did not say $year of the year box"
-grep -qF "$name" <<<"$opening" ||
-    fail "at the window's opening Orca did not say the year box's name '$name'"
+[[ "$name" == "$year_name" ]] || fail "the year box is named '$name' on the bus, not '$year_name'"
+grep -qF "$year_name" <<<"$opening" ||
+    fail "at the window's opening Orca did not say the year box's name '$year_name'"
 whole "${year:0:3}" <<<"$opening" && fail "at the window's opening Orca said ${year:0:3} of the year box"
 year_box_said any | whole "$next" || fail "after Up Orca did not say $next of the year box"
-echo "Orca said the year box's name and year at the opening, and the year after the step"
-if [[ -n "$year_name" ]]; then
-    [[ "$name" == "$year_name" ]] || fail "the year box is named '$name', not '$year_name'"
+echo "Orca said the year box's name '$year_name' and year at the opening, and the year after the step"
+if [[ -n "$flat_review" ]]; then
     # What Orca said once flat review began (its first key, KP_Up, seen).
     review=$(awk -F'\t' '$1 ~ /(^| )KP_Up( |$)/ { print $3 }' "$utterances")
     grep -qF "$previous" <<<"$review" || fail "in flat review Orca did not say '$previous'"

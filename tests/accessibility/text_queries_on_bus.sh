@@ -20,7 +20,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-on_failure() { [[ -n "${app:-}" ]] && "$probe" "$app" tree >&2 2>&1; }
+on_failure() { [[ -n "${app:-}" ]] && timeout 20 "$probe" "$app" tree >&2 2>&1; }
 
 source "$(dirname "$0")/../support/x11.sh"
 source "$(dirname "$0")/../support/harness.sh"
@@ -29,18 +29,23 @@ work=$(mktemp -d)
 export XDG_RUNTIME_DIR=$work
 # The accessibility bus is started by the session bus: with our display and our runtime folder,
 # so that its socket is ours and not one that another session on the machine may remove.
-dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+within 10 "the session bus's answer to dbus-update-activation-environment" \
+    dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR
+within 10 "the accessibility bus's address" \
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
     >/dev/null || fail "no accessibility bus (at-spi2-core)"
 
 LANG=$lang LC_ALL= LANGUAGE= QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$obrin" \
     >"$work/obrin.out" 2>&1 &
 app=$!
-win=$(timeout 60 xdotool search --sync --onlyvisible --pid "$app" --name '^Obrin$' | head -n 1) ||
+win=$(within 60 "a window titled Obrin" \
+    xdotool search --sync --onlyvisible --pid "$app" --name '^Obrin$' | head -n 1) ||
     fail "no window titled Obrin appeared"
-xdotool windowfocus --sync "$win" 2>/dev/null || true
+within 10 "xdotool (windowfocus)" xdotool windowfocus --sync "$win" 2>/dev/null || true
 
-tree() { "$probe" "$app" tree 2>/dev/null; }
+tree() {
+    within 20 "the accessibility probe's reading of the window" "$probe" "$app" tree 2>/dev/null
+}
 # Whether the program still runs: one that crashed stays a zombie, which kill -0 finds, until
 # this script waits for it.
 running() {
@@ -61,7 +66,9 @@ wait_for() {
 # $2 of them.
 ask_all() {
     local out
-    out=$("$queries" "$app") || { echo "$out" >&2; fail "$3: a text query went wrong"; }
+    # Each call the tool makes has a limit of its own; the whole walk, over every offset, this.
+    out=$(within 120 "the text queries of every text object" "$queries" "$app") ||
+        { echo "$out" >&2; fail "$3: a text query went wrong"; }
     echo "$out"
     running || fail "$3: the program ended during the queries"
     local n
@@ -85,19 +92,19 @@ fi
 ask_all '$1 == "text" && $3 ~ /^[0-9][0-9][0-9][0-9]$/' 1 "year box"
 
 # --- a calendar's year spin box: a click on January's days, then Alt+Up ----------------------
-xdotool mousemove --window "$win" 82 127 click 1
-xdotool key --clearmodifiers alt+Up
+within 10 "xdotool (mousemove)" xdotool mousemove --window "$win" 82 127 click 1
+within 10 "xdotool (key)" xdotool key --clearmodifiers alt+Up
 wait_for '$2 == "spin button" && $6 ~ /showing/' "the year spin box did not open"
 ask_all '$1 == "spin button"' 1 "year spin box"
-xdotool key Escape
+within 10 "xdotool (key)" xdotool key Escape
 
 # --- the error box: a year box with no number, then Down -------------------------------------
 focus_year_box "$win"
-xdotool key --clearmodifiers ctrl+a x Down
+within 10 "xdotool (key)" xdotool key --clearmodifiers ctrl+a x Down
 wait_for '$2 == "alert"' "the error box did not open"
 # Its message names what the box held; the year box, which still shows "x", is no part of it.
 ask_all '$6 ~ /(^| )alert( |$)/ && index($3, "'"'x'"'")' 1 "error box"
-xdotool key Return
+within 10 "xdotool (key)" xdotool key Return
 # The box closes, and the program goes on.
 for _ in $(seq 150); do
     tree | awk -F'\t' '$2 == "alert" { found = 1 } END { exit found }' && break

@@ -21,7 +21,8 @@ start_xvfb_if_needed 90
 year_before=$(date +%Y)
 "$obrin" &
 app=$!
-win=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app" --name '^Obrin$' | head -n 1) ||
+win=$(within 20 "a window titled Obrin" \
+    xdotool search --sync --onlyvisible --pid "$app" --name '^Obrin$' | head -n 1) ||
     fail "no window titled Obrin appeared"
 year_after=$(date +%Y)
 
@@ -46,7 +47,7 @@ expect_box "$today" "at start"
 echo "opened on $today"
 
 # "+" stands at 156,0 with size 45 x 33 in the window's client area.
-xdotool mousemove --window "$win" 178 16 click 1
+within 10 "xdotool (mousemove)" xdotool mousemove --window "$win" 178 16 click 1
 expect_box "$((today + 1))" "after a click on +"
 echo "after + it holds $((today + 1))"
 

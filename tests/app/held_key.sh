@@ -55,7 +55,8 @@ done
 # starts it; ask the session bus for it so that it is.
 a11y_bus=
 if [[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] && command -v dbus-send >/dev/null; then
-    a11y_bus=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+    a11y_bus=$(within 10 "the accessibility bus's answer" \
+        dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
         org.a11y.Bus.GetAddress 2>/dev/null | tr -d ' ') || a11y_bus=
 fi
 if [[ -z "$a11y_bus" ]]; then
@@ -67,14 +68,17 @@ fi
 # root object.
 on_accessibility_bus() {
     local name pid
-    for name in $(dbus-send --bus="$a11y_bus" --print-reply=literal --dest=org.freedesktop.DBus \
+    for name in $(within 10 "the accessibility bus's answer" \
+        dbus-send --bus="$a11y_bus" --print-reply=literal --dest=org.freedesktop.DBus \
         /org/freedesktop/DBus org.freedesktop.DBus.ListNames 2>/dev/null); do
         [[ "$name" == :* ]] || continue
-        pid=$(dbus-send --bus="$a11y_bus" --print-reply=literal --dest=org.freedesktop.DBus \
+        pid=$(within 10 "the accessibility bus's answer" \
+            dbus-send --bus="$a11y_bus" --print-reply=literal --dest=org.freedesktop.DBus \
             /org/freedesktop/DBus org.freedesktop.DBus.GetConnectionUnixProcessID \
             "string:$name" 2>/dev/null | awk '{ print $2 }') || continue
         [[ "$pid" == "$1" ]] || continue
-        dbus-send --bus="$a11y_bus" --print-reply --dest="$name" \
+        within 10 "the accessibility bus's answer" \
+            dbus-send --bus="$a11y_bus" --print-reply --dest="$name" \
             /org/a11y/atspi/accessible/root org.freedesktop.DBus.Properties.Get \
             string:org.a11y.atspi.Accessible string:Name >/dev/null 2>&1 && return 0
     done
@@ -83,7 +87,8 @@ on_accessibility_bus() {
 
 LANG=ja_JP.UTF-8 LC_ALL= QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$obrin" &
 app=$!
-win=$(timeout 60 xdotool search --sync --onlyvisible --pid "$app" --name '^Obrin$' | head -n 1) ||
+win=$(within 60 "a window titled Obrin" \
+    xdotool search --sync --onlyvisible --pid "$app" --name '^Obrin$' | head -n 1) ||
     fail "no window titled Obrin appeared"
 # The bridge joins the bus on its own time; the bound only stops a stall.
 for _ in $(seq 240); do
@@ -122,7 +127,7 @@ wait_for_presses() {
 
 # The recorder selects the window's key events once it runs: a key tapped now must reach it.
 for _ in $(seq 100); do
-    xdotool key --clearmodifiers shift
+    within 10 "xdotool (key)" xdotool key --clearmodifiers shift
     grep -q 'Shift_L' "$events" && break
     sleep 0.2
 done
@@ -135,13 +140,13 @@ for _ in $(seq "$rounds"); do
     for key in Up U Down D; do
         case $key in Up | U) direction=1 ;; *) direction=-1 ;; esac
         from=$(($(wc -l <"$events") + 1))
-        xdotool keydown "$key"
+        within 10 "xdotool (keydown)" xdotool keydown "$key"
         # The press and at least four repeats from the server.
         wait_for_presses "$key" "$from" 5 || fail "holding $key: the server did not repeat it"
         # Read while the key is still down. Reading types Ctrl+A, Ctrl+C, which ends the
         # server's repeating of the held key, but the key stays down until released below.
         held=$(year_box_text)
-        xdotool keyup "$key"
+        within 10 "xdotool (keyup)" xdotool keyup "$key"
         now=$(year_box_text)
         [[ "$held" =~ ^[0-9]{4}$ && "$now" =~ ^[0-9]{4}$ ]] ||
             fail "holding $key the year box holds '$held', after release '$now'"

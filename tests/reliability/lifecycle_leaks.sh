@@ -3,8 +3,9 @@
 # times with Up, U, Down and D in its year box, closed the way a window manager closes it.
 # It must then end with code 0, having lost no memory and made no memory error, apart from the
 # libraries' own start-up allocations listed in the suppression file.
-# Starts its own Xvfb when there is no display. Without valgrind it fails under CI (a CI
-# variable) and is skipped (exit 77) elsewhere.
+# Runs in an Xvfb of its own, whatever display the caller has (the keys it sends and the window
+# it closes would otherwise be on the caller's desktop). Without valgrind it fails under CI (a
+# CI variable) and is skipped (exit 77) elsewhere.
 #
 # Usage: lifecycle_leaks.sh OBRIN X11-CLOSE-WINDOW SUPPRESSIONS
 # OBRIN_LEAK_BATCHES scales the run (20 batches of 50 steps by default).
@@ -28,7 +29,10 @@ cleanup() {
 trap cleanup EXIT
 
 source "$(dirname "$0")/../support/x11.sh"
-start_xvfb_if_needed 120
+start_private_xvfb 120 || fail "Xvfb did not start"
+
+# Every call to the X server has a limit: one that does not answer fails the test, saying so.
+xdo() { within 30 "xdotool ($1)" xdotool "$@"; }
 
 logs=$work/valgrind
 on_failure() { [[ -s "${log:-}" ]] && cat "$log" >&2; }
@@ -45,7 +49,8 @@ QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" \
     --child-silent-after-fork=yes --num-callers=40 --log-file="$logs.%p.log" "$obrin" &
 app=$!
 log=$logs.$app.log
-win=$(timeout 180 xdotool search --sync --onlyvisible --pid "$app" --name '^Obrin$' |
+win=$(within 180 "a window titled Obrin" \
+    xdotool search --sync --onlyvisible --pid "$app" --name '^Obrin$' |
     head -n 1) || fail "no window titled Obrin appeared"
 echo "window up after $((SECONDS - started)) s"
 
@@ -56,27 +61,27 @@ today=$(year_box_text)
 
 # One error on the way: with x in the year box (a beep), Up brings the error box, which goes
 # with Return; then today's year is typed back.
-xdotool key --delay 15 ctrl+a x Up
+xdo key --delay 15 ctrl+a x Up
 box=
 for _ in $(seq 240); do
-    box=$(xdotool search --onlyvisible --pid "$app" --name '^Obrin$' | grep -vx "$win" |
+    box=$(xdo search --onlyvisible --pid "$app" --name '^Obrin$' | grep -vx "$win" |
         head -n 1) || box=
     [[ -n "$box" ]] && break
     sleep 0.5
 done
 [[ -n "$box" ]] || fail "no error box came up for Up on a year box holding x"
-xdotool windowfocus --sync "$box" 2>/dev/null || true
-xdotool key Return
+xdo windowfocus --sync "$box" 2>/dev/null || true
+xdo key Return
 for _ in $(seq 240); do
-    xdotool search --onlyvisible --pid "$app" --name '^Obrin$' | grep -qvx "$win" || break
+    xdo search --onlyvisible --pid "$app" --name '^Obrin$' | grep -qvx "$win" || break
     sleep 0.5
 done
-xdotool search --onlyvisible --pid "$app" --name '^Obrin$' | grep -qvx "$win" &&
+xdo search --onlyvisible --pid "$app" --name '^Obrin$' | grep -qvx "$win" &&
     fail "the error box did not go with Return"
-xdotool windowfocus --sync "$win" 2>/dev/null || true
-xdotool mousemove --window "$win" 120 17 click 1
-xdotool key --delay 15 ctrl+a
-xdotool type --delay 15 "$today"
+xdo windowfocus --sync "$win" 2>/dev/null || true
+xdo mousemove --window "$win" 120 17 click 1
+xdo key --delay 15 ctrl+a
+xdo type --delay 15 "$today"
 echo "error box shown and answered after $((SECONDS - started)) s"
 
 # Each batch steps 50 times: 35 on and 15 back, 20 on in all. No key follows itself, within a
@@ -88,7 +93,7 @@ for _ in $(seq 5); do
     batch+=(Up U Down Up U D Up U Down U)
 done
 for b in $(seq "$batches"); do
-    xdotool key --delay 15 "${batch[@]}"
+    xdo key --delay 15 "${batch[@]}"
     # Lets a slow program drain its queue now and then instead of at the very end.
     if ((b % 5 == 0)); then
         sleep 1

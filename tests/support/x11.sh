@@ -44,7 +44,7 @@ start_xvfb_if_needed() {
 # Leaves its exit code in $code; fails when it is still running.
 close_window_and_wait() {
     local pid=$1
-    "$3" "$2"
+    timeout 10 "$3" "$2"
     for _ in $(seq "$4"); do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
@@ -57,21 +57,22 @@ close_window_and_wait() {
 }
 
 # Clicks into the year box of window $1 (at 88,0, 69 x 35 in the client area) so that keys go
-# to it.
+# to it. Each call to the X server is given 10 s: a server that does not answer fails the call.
 focus_year_box() {
-    xdotool windowfocus --sync "$1" 2>/dev/null || true
-    xdotool mousemove --window "$1" 120 17 click 1
+    timeout 10 xdotool windowfocus --sync "$1" 2>/dev/null || true
+    timeout 10 xdotool mousemove --window "$1" 120 17 click 1
 }
 
 # Copies the text of the focused year box as a user would. The answer comes only once the
 # program has worked through every key sent before, so this also waits for it to catch up.
 year_box_text() {
     # Empties the clipboard first, so that an earlier copy cannot be read for this one.
-    printf '' | xclip -selection clipboard
-    xdotool key --clearmodifiers ctrl+a ctrl+c
-    local text=
-    for _ in $(seq 240); do
-        text=$(timeout 30 xclip -o -selection clipboard 2>/dev/null) || text=
+    printf '' | timeout 10 xclip -selection clipboard
+    timeout 10 xdotool key --clearmodifiers ctrl+a ctrl+c
+    # At most 2 minutes: the program may be far behind (under valgrind, on a loaded machine).
+    local text= end=$((SECONDS + 120))
+    while ((SECONDS < end)); do
+        text=$(timeout 10 xclip -o -selection clipboard 2>/dev/null) || text=
         [[ -n "$text" ]] && break
         sleep 0.5
     done

@@ -14,8 +14,9 @@
 #
 # Run as root, the session runs as the user obrin-test, made when missing, from a copy of what
 # it needs in a private folder. OUT_DIR receives the screenshot (DESKTOP-screenshot.png) and,
-# on a failure, the logs. Exit code 77
-# (skipped) only outside CI, when the session cannot be had on this machine at all.
+# on a failure, the logs. Exit code 77 (skipped) only outside CI, when the session cannot be
+# had on this machine at all. OBRIN_SESSION_LIMIT (seconds, 120 by default) bounds the whole
+# session; ctest's TIMEOUT leaves a minute beyond it.
 set -euo pipefail
 
 
@@ -37,7 +38,7 @@ run_session() {
     app= compositor= pulse= KEYS_PID= pipewire= wireplumber=
 
     FAIL_LABEL=$desktop
-    on_failure() { [[ -n "$app" ]] && "$probe" "$app" tree >tree.txt 2>&1; }
+    on_failure() { keep_tree; }
     trap 'stop "${app:-}" "${KEYS_PID:-}" "${compositor:-}" "${wireplumber:-}" "${pipewire:-}" \
         "${pulse:-}"' EXIT
 
@@ -47,7 +48,6 @@ run_session() {
     # --- the compositor, and the environment a session of it gives its programs ------------
     export WAYLAND_DISPLAY=obrin-wayland XDG_SESSION_TYPE=wayland
     unset DISPLAY XAUTHORITY
-    local ready=false
     if [[ $desktop == gnome ]]; then
         export XDG_CURRENT_DESKTOP=GNOME
         # PipeWire and its session manager, for mutter's screen cast (the screenshot).
@@ -63,18 +63,15 @@ run_session() {
             --wayland-display="$WAYLAND_DISPLAY" >compositor.log 2>&1 &
         compositor=$!
         # Ready once its remote desktop service is on the bus and Xwayland has a display.
-        for _ in $(seq 150); do
+        mutter_ready() {
             kill -0 "$compositor" 2>/dev/null || fail "mutter ended: $(tail -n 5 compositor.log)"
-            if dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+            within 10 "the session bus's answer whether mutter's remote desktop is on it" \
+                dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
                 org.freedesktop.DBus.NameHasOwner string:org.gnome.Mutter.RemoteDesktop \
                 2>/dev/null | grep -q 'boolean true' &&
-                grep -q 'Using public X11 display' compositor.log; then
-                ready=true
-                break
-            fi
-            sleep 0.1
-        done
-        $ready || fail "mutter did not start: $(tail -n 5 compositor.log)"
+                grep -q 'Using public X11 display' compositor.log
+        }
+        poll 30 mutter_ready || fail "mutter did not start within 30 s: $(tail -n 5 compositor.log)"
         DISPLAY=$(sed -n 's/.*Using public X11 display \(:[0-9]*\),.*/\1/p' compositor.log)
         XAUTHORITY=$(compgen -G "$XDG_RUNTIME_DIR/.mutter-Xwaylandauth.*" | head -n 1)
     else
@@ -96,12 +93,11 @@ EOF
             --no-lockscreen --xwayland --exit-with-session "$dir/kwin-session.sh" \
             >compositor.log 2>&1 &
         compositor=$!
-        for _ in $(seq 150); do
+        kwin_ready() {
             kill -0 "$compositor" 2>/dev/null || fail "KWin ended: $(tail -n 5 compositor.log)"
-            [[ -s kwin-env ]] && ready=true && break
-            sleep 0.1
-        done
-        $ready || fail "KWin did not start: $(tail -n 5 compositor.log)"
+            [[ -s kwin-env ]]
+        }
+        poll 30 kwin_ready || fail "KWin did not start within 30 s: $(tail -n 5 compositor.log)"
         DISPLAY=$(sed -n 's/^DISPLAY=//p' kwin-env)
         XAUTHORITY=$(sed -n 's/^XAUTHORITY=//p' kwin-env)
     fi
@@ -114,7 +110,8 @@ EOF
         local reply=
         echo "$*" >&"${KEYS[1]}"
         read -r -t 20 reply <&"${KEYS[0]}" || true
-        [[ "$reply" == ok ]] || fail "the key sender did not take '$*': $(cat keyboard.err)"
+        [[ "$reply" == ok ]] ||
+            fail "gave up waiting for the key sender to take '$*': no 'ok' within 20 s: $(cat keyboard.err)"
     }
     # Taps the keys named, one after the other ("2 0 0 4", "end").
     tap() {
@@ -129,9 +126,17 @@ EOF
         keys up "${code[$1]}"
     }
     # Holds $1 down for $2 seconds: the time a person holds a key, not a wait for anything.
+    # With $3, the year box is read before the key is let go (so the hold lasts as long as the
+    # reading too) and must hold $3: a held key steps nothing while it is down.
     hold() {
+        local got
         keys down "${code[$1]}"
         sleep "$2"
+        if [[ -n "${3:-}" ]]; then
+            got=$(year_box)
+            [[ "$got" == "$3" ]] ||
+                fail "$1 held for $2 s: while it was still down the year box holds '$got', expected '$3'"
+        fi
         keys up "${code[$1]}"
     }
     # mutter loses the keys sent in the first moments of its input session (without this, the
@@ -156,12 +161,11 @@ EOF
     # Waits until the object "$1" (role|name) has the focus.
     expect_focus() {
         local now=
-        for _ in $(seq 100); do
+        focus_on() {
             now=$(focused)
-            [[ "$now" == "$1" ]] && return 0
-            sleep 0.2
-        done
-        fail "$2: the focus is on '$now', expected '$1'"
+            [[ "$now" == "$1" ]]
+        }
+        poll "$wait_limit" focus_on "$1" || fail "$2: after $wait_limit s the focus is on '$now', expected '$1'"
     }
     # Moves the focus with Tab, as a keyboard user does, until "$1" (role|name) has it.
     tab_to() {
@@ -170,11 +174,11 @@ EOF
             before=$(focused)
             [[ "$before" == "$1" ]] && return 0
             tap tab
-            for _ in $(seq 50); do
+            focus_moved() {
                 now=$(focused)
-                [[ -n "$now" && "$now" != "$before" ]] && break
-                sleep 0.1
-            done
+                [[ -n "$now" && "$now" != "$before" ]]
+            }
+            poll 5 focus_moved || true
         done
         [[ "$(focused)" == "$1" ]] || fail "Tab never reached '$1'"
     }
@@ -198,11 +202,13 @@ for (const w of workspace.clientList()) {
 }
 EOF
         n=$(grep -c 'obrin-window|' compositor.log || true)
-        id=$(dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
+        id=$(within 10 "KWin's answer to loading a script" \
+            dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
             org.kde.kwin.Scripting.loadScript string:"$dir/window.js" string:"obrin-window-$n" |
             awk '/int32/ { print $2 }')
         [[ -n "$id" ]] || fail "KWin did not load the script"
-        dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
+        within 10 "KWin's answer to running the script" \
+            dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
             org.kde.kwin.Scripting.start >/dev/null || fail "KWin did not run the script"
         for _ in $(seq 50); do
             line=$(grep 'obrin-window|' compositor.log | sed -n "$((n + 1))p")
@@ -213,11 +219,11 @@ EOF
     }
 
     # --- start-up ----------------------------------------------------------------------------
-    for _ in $(seq 150); do
-        [[ -n "$(year_box)" ]] && break
+    on_the_bus() {
         kill -0 "$app" 2>/dev/null || fail "the program ended: $(cat obrin.err)"
-        sleep 0.2
-    done
+        [[ -n "$(year_box)" ]]
+    }
+    poll 30 on_the_bus || fail "the program's year box was not on the accessibility bus within 30 s"
     year_after=$(date +%Y)
     local today=$year_after
     [[ "$year_before" != "$year_after" && "$(year_box)" == "$year_before" ]] && today=$year_before
@@ -253,11 +259,12 @@ EOF
     # The year box has the focus with its text selected: typing replaces the year.
     expect_focus "text|Year" "at start"
 
-    # What the desktop's user sees now. Not a check: a picture for people to look at.
-    if "$dir/screenshot" shot.png 2>screenshot.err; then
+    # What the desktop's user sees now. Not a check: a picture for people to look at, which
+    # may fail (or not come within 30 s) without failing the test.
+    if timeout -k 5 30 "$dir/screenshot" shot.png 2>screenshot.err; then
         echo "screenshot taken"
     else
-        echo "no screenshot: $(cat screenshot.err)"
+        echo "no screenshot within 30 s: $(cat screenshot.err)"
     fi
     tap 2 0 0 4
     expect_year 2004 2004 "typing 2004"
@@ -295,9 +302,10 @@ EOF
     chord ctrl a
     tap 2 0 0 4
     expect_year 2004 2004 "typing 2004 again"
-    # So a held Up is repeated too, and steps once, when it is let go.
-    hold up 1.5
-    expect_year 2005 2005 "Up held for 1.5 s"
+    # So a held Up is repeated too: it steps nothing while it is down (read 1.5 s into the hold,
+    # past the repeat delay), and once, when it is let go.
+    hold up 1.5 2004
+    expect_year 2005 2005 "Up held for 1.5 s, then let go"
     tap down
     expect_year 2004 2004 "Down after the held Up"
     echo "a held Up stepped once"
@@ -322,11 +330,11 @@ EOF
     # --- the error box ---------------------------------------------------------------------
     tap down
     local n=
-    for _ in $(seq 100); do
+    two_windows() {
         n=$(windows)
-        ((n >= 2)) && break
-        sleep 0.2
-    done
+        ((n >= 2))
+    }
+    poll "$wait_limit" two_windows || true
     local dialog
     dialog=$(tree | awk -F'\t' '$1 == 1 { n++ } n >= 2 { print }')
     [[ -n "$dialog" ]] || fail "no error box after Down on 'xy'"
@@ -336,12 +344,11 @@ EOF
         fail "the error box does not say \"'xy' は整数ではありません.\""
     # Its OK button has the focus: Enter closes it.
     tap enter
-    for _ in $(seq 100); do
+    one_window() {
         n=$(windows)
-        ((n == 1)) && break
-        sleep 0.2
-    done
-    ((n == 1)) || fail "the error box is still open after Enter"
+        ((n == 1))
+    }
+    poll "$wait_limit" one_window || fail "the error box is still open $wait_limit s after Enter"
     expect_year xy 9999 "after the error box"
     expect_focus "text|Year" "after the error box"
     chord ctrl a
@@ -369,11 +376,13 @@ EOF
 # ---------------------------------------------------------------------------------------------
 if [[ "${1:-}" == --session ]]; then
     source "$(dirname "$0")/harness.sh"
+    source "$(dirname "$0")/probe.sh"
     source "$(dirname "$0")/session_checks.sh"
     run_session "$2" "$3"
     exit
 fi
 source "$(dirname "$0")/../support/harness.sh"
+source "$(dirname "$0")/../support/session.sh"
 
 desktop=$1
 obrin=$2
@@ -381,7 +390,7 @@ probe=$3
 keyboard=$4
 screenshot=$5
 out=$6
-
+limit=${OBRIN_SESSION_LIMIT:-120}
 
 case $desktop in
 gnome) tools=(mutter pipewire wireplumber gst-launch-1.0) ;;
@@ -397,17 +406,13 @@ for tool in "${tools[@]}"; do
         skip_or_fail "$tool is missing (scripts/install-deps brings it)"
 done
 
+rm -f "$out/$desktop"-*
 dir=$(mktemp -d "/tmp/obrin-$desktop.XXXXXX")
 finish() {
     local status=$?
     [[ -f "$dir/shot.png" ]] && cp "$dir/shot.png" "$out/$desktop-screenshot.png" || true
-    if ((status != 0)); then
-        for log in compositor.log keyboard.err pulse.log obrin.err tree.txt; do
-            [[ -f "$dir/$log" ]] && cp "$dir/$log" "$out/$desktop-$log" || true
-        done
-        echo "logs kept in $out/$desktop-*" >&2
-    fi
-    rm -rf "$dir"
+    end_session "$status" "$dir" "$out" "$desktop" compositor.log keyboard.err pulse.log \
+        obrin.err tree.txt screenshot.err pipewire.log wireplumber.log
     exit "$status"
 }
 trap finish EXIT
@@ -420,6 +425,7 @@ install -m 755 "$keyboard" "$dir/keyboard"
 install -m 755 "$screenshot" "$dir/screenshot"
 install -m 755 "$0" "$dir/desktop_session.sh"
 install -m 644 "$(dirname "$0")/../support/harness.sh" "$dir/harness.sh"
+install -m 644 "$(dirname "$0")/../support/probe.sh" "$dir/probe.sh"
 install -m 644 "$(dirname "$0")/session_checks.sh" "$dir/session_checks.sh"
 mkdir -m 700 "$dir/run" "$dir/home"
 # The desktop file and icon, where the package puts them for everyone (here in the session's
@@ -437,5 +443,6 @@ session_env=(PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 HOME="$dir/home"
 [[ -n "${ASAN_OPTIONS:-}" ]] && session_env+=("ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0")
 [[ -n "${UBSAN_OPTIONS:-}" ]] && session_env+=("UBSAN_OPTIONS=$UBSAN_OPTIONS")
 become_test_user "$dir"
-"${as_user[@]}" env -i "${session_env[@]}" \
+FAIL_LABEL=$desktop
+run_marked_session "$limit" "$dir" \
     dbus-run-session -- bash "$dir/desktop_session.sh" --session "$desktop" "$dir"

@@ -9,7 +9,8 @@
 # sway will not run as root: run as root, the test runs the session as the user obrin-test,
 # made when missing, from a copy of what it needs in a private folder. OUT_DIR receives the
 # screenshot and, on a failure, the logs. Exit code 77 (skipped) only outside CI, when the
-# session cannot be had on this machine at all.
+# session cannot be had on this machine at all. OBRIN_SESSION_LIMIT (seconds, 120 by default)
+# bounds the whole session; ctest's TIMEOUT leaves a minute beyond it.
 set -euo pipefail
 
 tools=(sway swaymsg wtype grim pulseaudio pactl dbus-run-session jq)
@@ -24,7 +25,7 @@ run_session() {
     # Global, for the clean-up when the shell exits.
     app= keyboard= sway= pulse=
 
-    on_failure() { [[ -n "$app" ]] && "$probe" "$app" tree >tree.txt 2>&1; }
+    on_failure() { keep_tree; }
     trap 'stop "${app:-}" "${keyboard:-}" "${sway:-}" "${pulse:-}"' EXIT
 
     # Sound: a PulseAudio server that counts the bells.
@@ -65,15 +66,16 @@ EOF
     app=$!
 
     # --- helpers -----------------------------------------------------------------------------
-    key() { wtype "$@"; }
-    press() { "$probe" "$app" press "push button" "$1" || fail "could not press '$1'"; }
+    key() { within 10 "the virtual keyboard to send '$*'" wtype "$@"; }
+    press() { press_on_bus "push button" "$1"; }
+    swaymsg_() { within 10 "sway's answer to swaymsg $*" swaymsg "$@"; }
 
     # --- start-up ----------------------------------------------------------------------------
-    for _ in $(seq 150); do
-        [[ -n "$(year_box)" ]] && break
+    on_the_bus() {
         kill -0 "$app" 2>/dev/null || fail "the program ended: $(cat obrin.err)"
-        sleep 0.2
-    done
+        [[ -n "$(year_box)" ]]
+    }
+    poll 30 on_the_bus || fail "the program's year box was not on the accessibility bus within 30 s"
     year_after=$(date +%Y)
     local today=$year_after
     [[ "$year_before" != "$year_after" && "$(year_box)" == "$year_before" ]] && today=$year_before
@@ -84,7 +86,7 @@ EOF
 
     # --- the window's size -------------------------------------------------------------------
     local size frame
-    size=$(swaymsg -t get_tree -r |
+    size=$(swaymsg_ -t get_tree -r |
         jq -r --argjson pid "$app" '.. | objects | select(.pid? == $pid) |
             "\(.geometry.width)x\(.geometry.height)"' | head -n 1)
     frame=$(tree | awk -F'\t' '$1 == 1 { print $3 "|" $7; exit }')
@@ -95,12 +97,11 @@ EOF
     # --- typing ------------------------------------------------------------------------------
     # The year box has the focus with its text selected: typing replaces the year.
     local focus=
-    for _ in $(seq 100); do
+    box_focused() {
         focus=$(tree | awk -F'\t' '$1 == 2 && $2 == "text" { print $6; exit }')
-        [[ "$focus" == *focused* ]] && break
-        sleep 0.2
-    done
-    [[ "$focus" == *focused* ]] || fail "the year box does not have the focus ($focus)"
+        [[ "$focus" == *focused* ]]
+    }
+    poll "$wait_limit" box_focused || fail "the year box does not have the focus ($focus)"
     key 2004
     expect_year 2004 2004 "typing 2004"
     echo "typed 2004"
@@ -127,8 +128,11 @@ EOF
     echo "Up, U, Down and D step the year, with Shift, Ctrl or Alt as well"
 
     # --- a held key: many repeats, one step when it is let go --------------------------------
-    key -P Up -s 1500 -p Up
-    expect_year 2005 2005 "Up held for 1.5 s"
+    # Read while it is still down (1.5 s into a hold of 6 s, past sway's repeat delay of 600
+    # ms), and again once it is let go.
+    expect_unchanged_while_held Up 6 2004 1.5 \
+        within 30 "the virtual keyboard to hold Up" wtype -P Up -s 6000 -p Up
+    expect_year 2005 2005 "Up held for 6 s, then let go"
     key -k Down
     expect_year 2004 2004 "Down after the held Up"
     echo "a held Up stepped once"
@@ -160,10 +164,8 @@ EOF
 
     # --- the error box ---------------------------------------------------------------------
     key -k Down
-    for _ in $(seq 100); do
-        tree | awk -F'\t' '$1 == 1 { n++ } END { exit n >= 2 ? 0 : 1 }' && break
-        sleep 0.2
-    done
+    two_windows() { tree | awk -F'\t' '$1 == 1 { n++ } END { exit n >= 2 ? 0 : 1 }'; }
+    poll "$wait_limit" two_windows || true
     local dialog
     dialog=$(tree | awk -F'\t' '$1 == 1 { n++ } n >= 2 { print }')
     [[ -n "$dialog" ]] || fail "no error box after Down on 'xy'"
@@ -175,12 +177,11 @@ EOF
         fail "the error box does not say \"'xy' は整数ではありません.\""
     press OK
     local windows=
-    for _ in $(seq 100); do
+    one_window() {
         windows=$(tree | awk -F'\t' '$1 == 1 { n++ } END { print n }')
-        [[ "$windows" == 1 ]] && break
-        sleep 0.2
-    done
-    [[ "$windows" == 1 ]] || fail "the error box is still open after OK"
+        [[ "$windows" == 1 ]]
+    }
+    poll "$wait_limit" one_window || fail "the error box is still open after OK"
     expect_year xy 9999 "after OK"
     key -M ctrl -k a -m ctrl 2004
     expect_year 2004 2004 "typing 2004 after the error box"
@@ -188,11 +189,13 @@ EOF
     echo "the error box showed its caption and text; after OK the program went on"
 
     # --- a screenshot ------------------------------------------------------------------------
-    grim shot.png
+    within 30 "grim's screenshot" grim shot.png
     echo "screenshot taken"
 
     # --- no sound server: one word on standard error, then quiet -----------------------------
     stop "$pulse"
+    pulse_gone() { ! kill -0 "$pulse" 2>/dev/null; }
+    poll 10 pulse_gone || fail "PulseAudio still runs 10 s after it was asked to end"
     wait "$pulse" 2>/dev/null || true
     pulse=
     key -M ctrl -k a -m ctrl q
@@ -211,11 +214,9 @@ EOF
     echo "without a sound server: told once on standard error"
 
     # --- closing the window ends the program -------------------------------------------------
-    swaymsg "[pid=$app] kill" >/dev/null
-    for _ in $(seq 100); do
-        kill -0 "$app" 2>/dev/null || break
-        sleep 0.1
-    done
+    swaymsg_ "[pid=$app] kill" >/dev/null
+    app_gone() { ! kill -0 "$app" 2>/dev/null; }
+    poll 20 app_gone || fail "the program still runs 20 s after its window was closed"
     local code=0
     wait "$app" || code=$?
     app=
@@ -228,32 +229,29 @@ EOF
 # ---------------------------------------------------------------------------------------------
 if [[ "${1:-}" == --session ]]; then
     source "$(dirname "$0")/harness.sh"
+    source "$(dirname "$0")/probe.sh"
     source "$(dirname "$0")/session_checks.sh"
     run_session "$2"
     exit
 fi
 source "$(dirname "$0")/../support/harness.sh"
+source "$(dirname "$0")/../support/session.sh"
 
 obrin=$1
 probe=$2
 out=$3
-
+limit=${OBRIN_SESSION_LIMIT:-120}
 
 for tool in "${tools[@]}"; do
     command -v "$tool" >/dev/null || skip_or_fail "$tool is missing (scripts/install-deps brings it)"
 done
 
+rm -f "$out"/wayland-*
 dir=$(mktemp -d /tmp/obrin-wayland.XXXXXX)
 finish() {
     local code=$?
     [[ -f "$dir/shot.png" ]] && cp "$dir/shot.png" "$out/wayland-screenshot.png"
-    if ((code != 0)); then
-        for log in sway.log pulse.log obrin.err tree.txt; do
-            [[ -f "$dir/$log" ]] && cp "$dir/$log" "$out/wayland-$log"
-        done
-        echo "logs kept in $out/wayland-*" >&2
-    fi
-    rm -rf "$dir"
+    end_session "$code" "$dir" "$out" wayland sway.log pulse.log obrin.err tree.txt
     exit "$code"
 }
 trap finish EXIT
@@ -264,6 +262,7 @@ install -m 755 "$obrin" "$dir/obrin"
 install -m 755 "$probe" "$dir/atspi_probe"
 install -m 755 "$0" "$dir/wayland_session.sh"
 install -m 644 "$(dirname "$0")/../support/harness.sh" "$dir/harness.sh"
+install -m 644 "$(dirname "$0")/../support/probe.sh" "$dir/probe.sh"
 install -m 644 "$(dirname "$0")/session_checks.sh" "$dir/session_checks.sh"
 mkdir -m 700 "$dir/run" "$dir/home"
 
@@ -278,5 +277,4 @@ session_env=(PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 HOME="$dir/home"
 [[ -n "${ASAN_OPTIONS:-}" ]] && session_env+=("ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0")
 [[ -n "${UBSAN_OPTIONS:-}" ]] && session_env+=("UBSAN_OPTIONS=$UBSAN_OPTIONS")
 become_test_user "$dir"
-"${as_user[@]}" env -i "${session_env[@]}" \
-    dbus-run-session -- bash "$dir/wayland_session.sh" --session "$dir"
+run_marked_session "$limit" "$dir" dbus-run-session -- bash "$dir/wayland_session.sh" --session "$dir"
