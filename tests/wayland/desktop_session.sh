@@ -435,6 +435,23 @@ install -D -m 644 "$source_dir/data/obrin.desktop" \
     "$dir/home/.local/share/applications/obrin.desktop"
 install -D -m 644 "$source_dir/data/obrin.svg" \
     "$dir/home/.local/share/icons/hicolor/scalable/apps/obrin.svg"
+# Each desktop's platform theme, as its users have it: GNOME's gtk3 theme, which Qt picks by
+# itself under XDG_CURRENT_DESKTOP=GNOME (scripts/install-deps brings it, as the Qt packages
+# recommend it), and under Plasma Qt's KDE theme, which reads the user's kdeglobals: Breeze's
+# colours and the desktop's font, as Plasma writes them for a new user.
+if [[ $desktop == plasma ]]; then
+    install -d -m 700 "$dir/home/.config"
+    cat >"$dir/home/.config/kdeglobals" <<'EOF'
+[General]
+ColorScheme=BreezeLight
+font=DejaVu Sans,10,-1,5,50,0,0,0,0,0
+menuFont=DejaVu Sans,10,-1,5,50,0,0,0,0,0
+fixed=DejaVu Sans Mono,10,-1,5,50,0,0,0,0,0
+
+[Icons]
+Theme=breeze
+EOF
+fi
 
 session_env=(PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 HOME="$dir/home"
     XDG_RUNTIME_DIR="$dir/run" XDG_CONFIG_HOME="$dir/home/.config")
