@@ -4,8 +4,8 @@
 #include "app/Translations.h"
 #include "app/Version.h"
 #include "app/X11KeyRepeat.h"
-#include "window/FormDesign.h"
 #include "fonts/DesignFonts.h"
+#include "window/FormDesign.h"
 
 #include <QApplication>
 

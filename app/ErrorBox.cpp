@@ -12,8 +12,8 @@ namespace obrin {
 
 void ErrorBox::showError(const std::exception &error) {
     QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(),
-                    QString::fromStdString(errorBoxText(runtime::messageOf(error))), QMessageBox::Ok,
-                    QApplication::activeWindow());
+                    QString::fromStdString(errorBoxText(runtime::messageOf(error))),
+                    QMessageBox::Ok, QApplication::activeWindow());
     box.setObjectName(QStringLiteral("ErrorBox"));
     // The message is shown as it is: a year box text with markup in it is no markup here.
     box.setTextFormat(Qt::PlainText);

@@ -1,7 +1,7 @@
 #include "StockForm.h"
 
-#include "window/FormDesign.h"
 #include "fonts/DesignFonts.h"
+#include "window/FormDesign.h"
 
 #include <QCalendarWidget>
 #include <QDate>
