@@ -26,16 +26,17 @@ win=$(within 20 "a window titled Obrin" \
     fail "no window titled Obrin appeared"
 year_after=$(date +%Y)
 
-# Waits (up to 10 s, for a loaded machine) until the year box holds $1.
+# Waits (up to 20 s, for a loaded machine) until the year box holds $1.
 expect_box() {
-    local got=
-    for _ in $(seq 20); do
+    local got= end=$((SECONDS + 20))
+    while :; do
         focus_year_box "$win"
-        got=$(year_box_text 2>/dev/null || true)
+        got=$(year_box_text 5 2>/dev/null || true)
         [[ "$got" == "$1" ]] && return 0
+        ((SECONDS < end)) || break
         sleep 0.5
     done
-    fail "$2: the year box holds '$got', expected '$1'"
+    fail "$2: after 20 s the year box holds '$got', expected '$1'"
 }
 
 today=$year_after

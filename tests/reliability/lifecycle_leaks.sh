@@ -56,7 +56,7 @@ echo "window up after $((SECONDS - started)) s"
 
 focus_year_box "$win"
 
-today=$(year_box_text)
+today=$(year_box_text 120)
 [[ "$today" =~ ^[0-9]{4}$ ]] || fail "the year box holds '$today' at start"
 
 # One error on the way: with x in the year box (a beep), Up brings the error box, which goes
@@ -100,7 +100,7 @@ for b in $(seq "$batches"); do
     fi
 done
 expected=$((today + 20 * batches))
-shown=$(year_box_text)
+shown=$(year_box_text 120)
 echo "after $((50 * batches)) steps in $((SECONDS - started)) s the box holds $shown"
 [[ "$shown" == "$expected" ]] || fail "the box holds '$shown', expected $expected"
 

@@ -64,17 +64,32 @@ focus_year_box() {
 }
 
 # Copies the text of the focused year box as a user would. The answer comes only once the
-# program has worked through every key sent before, so this also waits for it to catch up.
+# program has worked through every key sent before, so this also waits for it to catch up: for
+# at most $1 seconds (30 by default; longer for a program under valgrind). Prints nothing when
+# no answer came.
 year_box_text() {
-    # Empties the clipboard first, so that an earlier copy cannot be read for this one.
-    printf '' | timeout 10 xclip -selection clipboard
-    timeout 10 xdotool key --clearmodifiers ctrl+a ctrl+c
-    # At most 2 minutes: the program may be far behind (under valgrind, on a loaded machine).
-    local text= end=$((SECONDS + 120))
+    local marker=nothing-copied-yet text= end
+    # First xclip takes the clipboard with a marker, so that an earlier copy cannot be read for
+    # this one. It does so from a process of its own, which may take the clipboard only after
+    # this one has returned (and so after the program's copy, which would be lost): the marker
+    # is read back before the keys copy over it. That process stays to serve the marker until
+    # another client owns the clipboard: not with this function's output, which would then
+    # never end.
+    printf '%s' "$marker" | timeout 10 xclip -selection clipboard >/dev/null 2>&1
+    end=$((SECONDS + 10))
     while ((SECONDS < end)); do
         text=$(timeout 10 xclip -o -selection clipboard 2>/dev/null) || text=
-        [[ -n "$text" ]] && break
-        sleep 0.5
+        [[ "$text" == "$marker" ]] && break
+        sleep 0.1
     done
-    echo "$text"
+    [[ "$text" == "$marker" ]] || return 0
+    timeout 10 xdotool key --clearmodifiers ctrl+a ctrl+c
+    end=$((SECONDS + ${1:-30}))
+    while ((SECONDS < end)); do
+        text=$(timeout 10 xclip -o -selection clipboard 2>/dev/null) || text=
+        [[ -n "$text" && "$text" != "$marker" ]] && break
+        sleep 0.25
+    done
+    [[ "$text" != "$marker" ]] && echo "$text"
+    return 0
 }
