@@ -104,6 +104,8 @@ run() {
     local home="$work/home-$name" previous=
     mkdir -p "$home"
     # The caller's desktop reaches none of it: no theme, style, scale or session of its own.
+    # faketime's library is preloaded ahead of a sanitized build's runtime, which is told that
+    # this order is meant.
     env -u QT_QPA_PLATFORMTHEME -u QT_STYLE_OVERRIDE -u QT_SCALE_FACTOR -u QT_FONT_DPI \
         -u QT_SCREEN_SCALE_FACTORS -u QT_AUTO_SCREEN_SCALE_FACTOR -u QT_ENABLE_HIGHDPI_SCALING \
         -u XDG_CURRENT_DESKTOP -u XDG_SESSION_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION \
@@ -112,6 +114,7 @@ run() {
         HOME="$home" XDG_CONFIG_HOME="$work/$config" LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 \
         LANGUAGE= QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
         QT_LOGGING_RULES='qt.qpa.theme=true' "$@" \
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
         faketime -f '@2026-12-17 12:00:00' "$obrin" >"$out/$name.out" 2>"$out/$name.err" &
     wrapper=$!
     # faketime runs the program as its child.
