@@ -503,7 +503,7 @@ void TranslationsTest::regions_data() {
     for (auto spoken = plain.cbegin(); spoken != plain.cend(); ++spoken) {
         for (const QLocale &locale :
              QLocale::matchingLocales(spoken.key(), QLocale::AnyScript, QLocale::AnyTerritory)) {
-            // As the README says: each region its language's catalogue, but Brazil Brazil's,
+            // As docs/using.md says: each region its language's catalogue, but Brazil Brazil's,
             // and Chinese the one in its script.
             QString catalogue = spoken.value();
             if (spoken.key() == QLocale::Portuguese && locale.territory() == QLocale::Brazil) {
