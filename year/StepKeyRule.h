@@ -38,8 +38,6 @@ public:
     struct KeyUp {
         VirtualKey key = 0;
         ShiftState shift = ShiftState::None;
-
-        friend bool operator==(const KeyUp &, const KeyUp &) = default;
     };
 
     // A key pressed in the box, a held key's repeats included, as the virtual key it stands for.

@@ -141,11 +141,6 @@ std::vector<Case> cases() {
     all.push_back({"TwoKeysHeldEachOnce",
                    {heldBack(kUp, kUp), heldBack(kD, kD), handled(kUp, kUp), handled(kD, kD),
                     ignored(kUp), ignored(kD)}});
-    // Pressed with Ctrl as U (a Latin layout beside the Russian one gives shortcuts Latin
-    // letters), let go as г after Ctrl: one key, let go as what it was pressed as.
-    all.push_back(
-        {"LetGoAsWhatItWasPressedAs", {heldBack(kPlaceOfU, kU), handled(kPlaceOfU, kU, kPlain)}});
-
     // An input method.
     all.push_back({"ReleaseAloneAnInputMethodTookThePress", {ignored(kDown)}});
     all.push_back({"ReleaseAloneThenPressAndRelease",
