@@ -3,7 +3,7 @@
 #include "AccessibleNames.h"
 #include "CalendarWheel.h"
 #include "FormFonts.h"
-#include "StepKeys.h"
+#include "StepKeyFilter.h"
 #include "design/DesignTable.h"
 #include "year/YearForm.h"
 
@@ -70,7 +70,7 @@ private:
     std::array<HWND, design::kComponents.size()> components_{};
     std::array<HWND, 12> calendars_{};
     std::unique_ptr<FormFonts> fonts_;
-    std::optional<StepKeys> stepKeys_;
+    std::optional<StepKeyFilter> stepKeys_;
     // The year box's name and the buttons' descriptions for screen readers, in the user's
     // language; cleared on WM_DESTROY.
     std::optional<AccessibleNames> accessibleNames_;

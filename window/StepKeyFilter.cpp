@@ -12,11 +12,11 @@ namespace {
 // A key's press and release, told apart from other keys' by the key's place where the platform
 // gives one: with Ctrl held a key of a non-Latin layout may be pressed as one letter and, Ctrl
 // let go first, released as another. Keys sent with no place are told by Qt's code.
-qint64 keyIdentity(const QKeyEvent &key) {
+StepKeyRule::KeyId keyIdentity(const QKeyEvent &key) {
     if (key.nativeScanCode() != 0) {
-        return (qint64(1) << 32) | key.nativeScanCode();
+        return (StepKeyRule::KeyId(1) << 32) | key.nativeScanCode();
     }
-    return key.key();
+    return StepKeyRule::KeyId(quint32(key.key()));
 }
 
 } // namespace
@@ -27,42 +27,36 @@ StepKeyFilter::StepKeyFilter(KeyUpHandler onKeyUp, QObject *parent)
 bool StepKeyFilter::eventFilter(QObject *watched, QEvent *event) {
     switch (event->type()) {
     case QEvent::InputMethod:
-        composing_ = !static_cast<QInputMethodEvent *>(event)->preeditString().isEmpty();
+        if (static_cast<QInputMethodEvent *>(event)->preeditString().isEmpty()) {
+            rule_.compositionEnded();
+        } else {
+            rule_.compositionStarted();
+        }
         break;
     case QEvent::FocusOut:
         // Leaving the box ends any composition in it.
-        composing_ = false;
+        rule_.compositionEnded();
         break;
     case QEvent::KeyPress: {
-        if (composing_) {
-            // The input method let this key through in the middle of its text: the box's own
-            // editing has it, and its release steps nothing.
-            break;
-        }
         const auto *key = static_cast<QKeyEvent *>(event);
-        const VirtualKey code = toVirtualKey(*key);
-        pressed_.insert(keyIdentity(*key), code);
-        return isYearStepKey(code);
+        return rule_.press(keyIdentity(*key), toVirtualKey(*key)) == StepKeyRule::Press::HeldBack;
     }
     case QEvent::KeyRelease: {
         const auto *key = static_cast<QKeyEvent *>(event);
-        // A held key steps once, when it is finally let go.
+        const auto keyUp = rule_.release(keyIdentity(*key),
+                                         key->isAutoRepeat() ? StepKeyRule::Repeat::Auto
+                                                             : StepKeyRule::Repeat::None,
+                                         toShiftState(key->modifiers()));
+        // Qt sends a held key's repeats as releases and presses; the box sees only its presses.
         if (key->isAutoRepeat()) {
             return true;
         }
-        // The key is let go as what it was pressed as.
-        const auto press = pressed_.constFind(keyIdentity(*key));
-        if (press == pressed_.cend()) {
+        if (!keyUp) {
             break;
         }
-        const VirtualKey released = *press;
-        pressed_.erase(press);
-        if (composing_) {
-            break;
-        }
-        VirtualKey code = released;
-        onKeyUp_(code, toShiftState(key->modifiers()));
-        return released != 0 && code == 0;
+        VirtualKey code = keyUp->key;
+        onKeyUp_(code, keyUp->shift);
+        return keyUp->key != 0 && code == 0;
     }
     default:
         break;

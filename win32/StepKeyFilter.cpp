@@ -1,4 +1,4 @@
-#include "StepKeys.h"
+#include "StepKeyFilter.h"
 
 #include <commctrl.h>
 
@@ -31,38 +31,37 @@ void dropTypedCharacter(HWND edit, UINT charMessage) {
 
 } // namespace
 
-StepKeys::StepKeys(HWND edit, KeyUpHandler onKeyUp) : edit_(edit), onKeyUp_(std::move(onKeyUp)) {
+StepKeyFilter::StepKeyFilter(HWND edit, KeyUpHandler onKeyUp)
+    : edit_(edit), onKeyUp_(std::move(onKeyUp)) {
     SetWindowSubclass(edit_, subclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
 }
 
-StepKeys::~StepKeys() {
+StepKeyFilter::~StepKeyFilter() {
     RemoveWindowSubclass(edit_, subclassProc, kSubclassId);
 }
 
-LRESULT CALLBACK StepKeys::subclassProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
-                                        UINT_PTR /*id*/, DWORD_PTR self) {
-    auto &keys = *reinterpret_cast<StepKeys *>(self);
+LRESULT CALLBACK StepKeyFilter::subclassProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
+                                             UINT_PTR /*id*/, DWORD_PTR self) {
+    auto &keys = *reinterpret_cast<StepKeyFilter *>(self);
     const auto key = static_cast<VirtualKey>(wParam);
     switch (message) {
     case WM_IME_STARTCOMPOSITION:
-        keys.composing_ = true;
+        keys.rule_.compositionStarted();
         break;
     case WM_IME_ENDCOMPOSITION:
-        keys.composing_ = false;
+        keys.rule_.compositionEnded();
         break;
     case WM_KILLFOCUS:
         // Leaving the box ends any composition in it.
-        keys.composing_ = false;
+        keys.rule_.compositionEnded();
         break;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-        // A press the IME took comes as VK_PROCESSKEY, and one it let through in the middle of
-        // its text belongs to the box's own editing: neither makes its release a step.
-        if (key == VK_PROCESSKEY || keys.composing_ || key >= keys.pressed_.size()) {
+        // A press the IME took never reached the box.
+        if (key == VK_PROCESSKEY) {
             break;
         }
-        keys.pressed_.set(key);
-        if (isYearStepKey(key)) {
+        if (keys.rule_.press(key, key) == StepKeyRule::Press::HeldBack) {
             if (message == WM_KEYDOWN) {
                 dropTypedCharacter(edit, WM_CHAR);
                 return 0;
@@ -74,15 +73,12 @@ LRESULT CALLBACK StepKeys::subclassProc(HWND edit, UINT message, WPARAM wParam, 
         break;
     case WM_KEYUP:
     case WM_SYSKEYUP: {
-        if (key >= keys.pressed_.size() || !keys.pressed_.test(key)) {
+        const auto keyUp = keys.rule_.release(key, StepKeyRule::Repeat::None, heldModifiers());
+        if (!keyUp) {
             break;
         }
-        keys.pressed_.reset(key);
-        if (keys.composing_) {
-            break;
-        }
-        auto code = key;
-        keys.onKeyUp_(code, heldModifiers());
+        VirtualKey code = keyUp->key;
+        keys.onKeyUp_(code, keyUp->shift);
         if (code == 0) {
             return 0;
         }
