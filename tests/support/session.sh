@@ -13,12 +13,12 @@
 #                        the session's folder, in $dir (/tmp/obrin-NAME.*), where the test user
 #                        can reach it: a copy of the calling script's folder's scripts and of
 #                        tests/support's (under tests/, as in the source tree); run/ and home/
-#                        for XDG_RUNTIME_DIR and HOME; earlier results
-#                        of NAME in OUT removed. On exit the session is ended (end_session): a
-#                        screenshot it left as shot.png kept as OUT/NAME-screenshot.png, each
-#                        LOG of a failed run kept as OUT/NAME-LOG, the folder removed. Leaves in
-#                        session_env (an array) the session's PATH, LANG (C.UTF-8), HOME,
-#                        XDG_RUNTIME_DIR and XDG_CONFIG_HOME, for the caller to add to
+#                        for XDG_RUNTIME_DIR and HOME; earlier results of NAME in OUT removed.
+#                        On exit the session is ended (end_session): a screenshot it left as
+#                        shot.png kept as OUT/NAME-screenshot.png, each LOG of a failed run
+#                        kept as OUT/NAME-LOG, the folder removed. Leaves in session_env (an
+#                        array) the session's PATH, LANG (C.UTF-8), HOME, XDG_RUNTIME_DIR and
+#                        XDG_CONFIG_HOME, for the caller to add to (a later LANG wins)
 #   session_copy AS=FILE...
 #                        copies each FILE (a program) into the folder as AS
 #   run_private_session LIMIT ARG...
@@ -45,6 +45,9 @@
 #
 # Inside the session:
 #
+#   in_session "$@"      the script's first call, below run_session (the caller's, which the
+#                        session runs): as the session's copy (--session DIR ARG...), runs
+#                        run_session DIR ARG... and exits with it; as the entry, returns
 #   wait_for_start YEAR_BEFORE
 #                        waits (30 s at most) until the program just started ($app, its
 #                        standard error in obrin.err) shows its year box (year_box, the
@@ -112,6 +115,13 @@ run_private_session() {
     become_test_user "$dir"
     run_marked_session "$limit" "$dir" dbus-run-session -- \
         bash ${OBRIN_SESSION_TRACE:+-x} "$dir/$session_script" --session "$dir" "$@"
+}
+
+in_session() {
+    [[ "${1:-}" == --session ]] || return 0
+    shift
+    run_session "$@"
+    exit
 }
 
 wait_for_start() {

@@ -363,10 +363,7 @@ EOF
 # ---------------------------------------------------------------------------------------------
 # The entry: find or make the user, copy what the session needs, run it, keep its results.
 # ---------------------------------------------------------------------------------------------
-if [[ "${1:-}" == --session ]]; then
-    run_session "$2" "$3"
-    exit
-fi
+in_session "$@"
 
 desktop=$1
 obrin=$2

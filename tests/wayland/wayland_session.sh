@@ -218,10 +218,7 @@ EOF
 # ---------------------------------------------------------------------------------------------
 # The entry: find or make the user, copy what the session needs, run it, keep its results.
 # ---------------------------------------------------------------------------------------------
-if [[ "${1:-}" == --session ]]; then
-    run_session "$2"
-    exit
-fi
+in_session "$@"
 
 obrin=$1
 probe=$2
