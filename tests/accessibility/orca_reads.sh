@@ -36,7 +36,8 @@ fi
 
 own_session_bus "$@"
 start_orca "$lang"
-start_program "$obrin" "$lang"
+# As a desktop starts it: Qt's bridge is turned on by the screen reader's being there.
+start_program_on_x11 "$obrin" "$lang"
 
 # The year box as the bus shows it: name and text. Answers only while the program does.
 year_box() {

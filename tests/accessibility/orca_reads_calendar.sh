@@ -17,7 +17,7 @@ own_session_bus "$@"
 start_orca "$lang"
 
 # A fixed today, so that the clicked day is known: 2026's January, a Thursday the 1st.
-start_program "$obrin" "$lang"
+start_program_on_x11 "$obrin" "$lang"
 sleep 2
 
 # January is the top-right calendar of a mirrored window; its third week row is about 80

@@ -8,13 +8,11 @@
 #                         bus of its own, whatever the caller has, so that the accessibility
 #                         bus is ours
 #   start_orca LANG       a work folder ($work, removed on exit unless KEEP is set), a private
-#                         Xvfb, a fresh home (Orca's defaults), and Orca in LANG ($orca), once
-#                         it listens to the accessibility bus ($a11y); its debug file is $log.
+#                         Xvfb (x11.sh's, with start_program_on_x11), a fresh home (Orca's
+#                         defaults), and Orca in LANG ($orca), once it listens to the
+#                         accessibility bus ($a11y); its debug file is $log.
 #                         On exit the program ($app), Orca and the X server are ended. On a
 #                         failure what Orca said so far is shown.
-#   start_program OBRIN LANG
-#                         the program in LANG on the X server, as a desktop starts it ($app),
-#                         and its window ($win), given the focus
 #   end_orca              ends Orca and waits for it (at most 60 s), so that its file is whole
 
 own_session_bus() {
@@ -67,16 +65,6 @@ on_failure() {
 end_orca_test() {
     stop "${app:-}" "${orca:-}" "${xvfb:-}"
     [[ -n "${work:-}" ]] && [[ -n "${KEEP:-}" ]] || rm -rf "$work"
-}
-
-start_program() {
-    # As a desktop starts it: Qt's bridge is turned on by the screen reader's being there.
-    LANG=$2 LC_ALL= LANGUAGE= QT_QPA_PLATFORM=xcb "$1" >"$work/obrin.out" 2>&1 &
-    app=$!
-    win=$(within 60 "a window titled Obrin" \
-        xdotool search --sync --onlyvisible --pid "$app" --name '^Obrin$' | head -n 1) ||
-        fail "no window titled Obrin appeared"
-    within 10 "the window's focus" xdotool windowfocus --sync "$win" 2>/dev/null || true
 }
 
 end_orca() {
