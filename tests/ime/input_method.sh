@@ -353,10 +353,7 @@ EOF
 # ---------------------------------------------------------------------------------------------
 in_session "$@"
 
-obrin=$1
-probe=$2
-out=$3
-method=$4
+obrin=$1 probe=$2 out=$3 method=$4
 
 case $method in
 ibus) need_tools ibus-daemon ibus /usr/lib/ibus-mozc/ibus-engine-mozc ;;

@@ -58,6 +58,8 @@
 #                        waits until the program ($app) has ended, at most LIMIT seconds after
 #                        AFTER (what ended it: "Alt+F4"), failing when it still runs; leaves its
 #                        exit code in $app_status and $app empty
+#   expect_clean_end LIMIT AFTER
+#                        the same, and fails unless that exit code is 0
 #
 # Every wait inside the session has a limit of its own, shorter than LIMIT: LIMIT is the last
 # resort, and ctest's TIMEOUT for the test leaves room beyond it for the logs to be kept.
@@ -144,6 +146,12 @@ wait_for_end() {
     app_status=0
     wait "$app" 2>/dev/null || app_status=$?
     app=
+}
+
+expect_clean_end() {
+    wait_for_end "$@"
+    ((app_status == 0)) || fail "exit code $app_status after $2"
+    echo "$2 ended it with exit code 0"
 }
 
 run_marked_session() {

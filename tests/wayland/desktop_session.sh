@@ -267,11 +267,7 @@ EOF
     echo "the year box had the focus; typed 2004 over the year"
 
     # --- the buttons, pressed from the keyboard ---------------------------------------------
-    press "+"
-    expect_year 2005 2005 "after +"
-    press "-"
-    expect_year 2004 2004 "after -"
-    echo "+ and - step the year"
+    expect_plus_and_minus
 
     # --- the four keys, alone and with a modifier --------------------------------------------
     local -a steps=(
@@ -355,9 +351,7 @@ EOF
 
     # --- closing the window as its user does: Alt+F4 -----------------------------------------
     chord alt f4
-    wait_for_end 10 "Alt+F4"
-    ((app_status == 0)) || fail "exit code $app_status after Alt+F4"
-    echo "Alt+F4 closed it with exit code 0"
+    expect_clean_end 10 "Alt+F4"
 }
 
 # ---------------------------------------------------------------------------------------------
@@ -365,12 +359,7 @@ EOF
 # ---------------------------------------------------------------------------------------------
 in_session "$@"
 
-desktop=$1
-obrin=$2
-probe=$3
-keyboard=$4
-screenshot=$5
-out=$6
+desktop=$1 obrin=$2 probe=$3 keyboard=$4 screenshot=$5 out=$6
 
 case $desktop in
 gnome) need_tools mutter pipewire wireplumber gst-launch-1.0 ;;

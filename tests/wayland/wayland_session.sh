@@ -102,11 +102,7 @@ EOF
     echo "typed 2004"
 
     # --- the buttons, through their accessible action ---------------------------------------
-    press "+"
-    expect_year 2005 2005 "after +"
-    press "-"
-    expect_year 2004 2004 "after -"
-    echo "+ and - step the year"
+    expect_plus_and_minus
 
     # --- the four keys, with and without modifiers ------------------------------------------
     local -a steps=(
@@ -210,9 +206,7 @@ EOF
 
     # --- closing the window ends the program -------------------------------------------------
     swaymsg_ "[pid=$app] kill" >/dev/null
-    wait_for_end 20 "its window was closed"
-    ((app_status == 0)) || fail "exit code $app_status after closing the window"
-    echo "closed with exit code 0"
+    expect_clean_end 20 "closing the window"
 }
 
 # ---------------------------------------------------------------------------------------------
@@ -220,9 +214,7 @@ EOF
 # ---------------------------------------------------------------------------------------------
 in_session "$@"
 
-obrin=$1
-probe=$2
-out=$3
+obrin=$1 probe=$2 out=$3
 
 need_tools sway swaymsg wtype grim pulseaudio pactl dbus-run-session jq
 private_session wayland "$out" sway.log pulse.log obrin.err tree.txt
