@@ -22,6 +22,7 @@ obrin=$1 probe=$2 lang=$3 translations=$4 flat_review=${5:-}
 
 source "$(dirname "$0")/../support/harness.sh"
 source "$(dirname "$0")/../support/catalogue.sh"
+source "$(dirname "$0")/../support/orca.sh"
 # What the program must call the year box and the calendars' arrows in LANG.
 year_name=$(catalogue_text "$translations" "$lang" obrin::TForm1 Year) ||
     fail "no entry for the year box's name in the catalogue for $lang"
@@ -33,67 +34,10 @@ if ! command -v orca >/dev/null; then
     skip_or_fail "orca is not installed (scripts/install-deps installs it)"
 fi
 
-# A session bus of its own, whatever the caller has, so that the accessibility bus is ours.
-if [[ -z "${OBRIN_OWN_SESSION:-}" ]]; then
-    OBRIN_OWN_SESSION=1 exec dbus-run-session -- "$0" "$@"
-fi
-
-cleanup() {
-    local p
-    for p in "${app:-}" "${orca:-}"; do
-        [[ -n "$p" ]] && kill "$p" 2>/dev/null || true
-    done
-    [[ -n "${xvfb:-}" ]] && kill "$xvfb" 2>/dev/null || true
-    [[ -n "${work:-}" ]] && [[ -n "${KEEP:-}" ]] || rm -rf "$work"
-}
-trap cleanup EXIT
-
-work=$(mktemp -d)
-log=$work/orca.log
-on_failure() {
-    if [[ -s "$log" ]]; then
-        echo "--- what Orca said:" >&2
-        grep "SPEECH OUTPUT" "$log" >&2 || true
-    fi
-}
-
-source "$(dirname "$0")/../support/x11.sh"
-start_private_xvfb 110
-# Orca keeps its settings in the home folder: a fresh one, with Orca's defaults.
-export HOME=$work/home XDG_RUNTIME_DIR=$work/run
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-# The accessibility bus is started by the session bus: with our display and runtime folder.
-within 10 "the session bus's answer to dbus-update-activation-environment" \
-    dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR HOME
-a11y=$(within 10 "the accessibility bus's address" \
-    dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
-    org.a11y.Bus.GetAddress | tr -d ' ') || fail "no accessibility bus (at-spi2-core)"
-
-# No speech server: Orca logs what it would say all the same. (One it started by itself could
-# find no sound device, or speak aloud on a developer's desk.)
-LANG=$lang LC_ALL= LANGUAGE= SPEECHD_CMD=/bin/false orca --debug-file "$log" >"$work/orca.out" 2>&1 &
-orca=$!
-# Orca is listening once the registry lists the window events it asks for, the last it asks.
-# (Orca runs once for a user: another one of the same user stops it, or keeps it from starting.)
-listening=
-for _ in $(seq 300); do
-    within 10 "the accessibility registry's list of events" \
-        dbus-send --bus="$a11y" --print-reply --dest=org.a11y.atspi.Registry \
-        /org/a11y/atspi/registry org.a11y.atspi.Registry.GetRegisteredEvents 2>/dev/null |
-        grep -qi 'window:destroy' && listening=1 && break
-    kill -0 "$orca" 2>/dev/null || fail "Orca ended: $(tail -n 5 "$work/orca.out")"
-    sleep 0.2
-done
-[[ -n "$listening" ]] || fail "Orca does not listen to the accessibility bus"
-
+own_session_bus "$@"
+start_orca "$lang"
 # As a desktop starts it: Qt's bridge is turned on by the screen reader's being there.
-LANG=$lang LC_ALL= LANGUAGE= QT_QPA_PLATFORM=xcb "$obrin" >"$work/obrin.out" 2>&1 &
-app=$!
-win=$(within 60 "a window titled Obrin" \
-    xdotool search --sync --onlyvisible --pid "$app" --name '^Obrin$' | head -n 1) ||
-    fail "no window titled Obrin appeared"
-within 10 "the window's focus" xdotool windowfocus --sync "$win" 2>/dev/null || true
+start_program_on_x11 "$obrin" "$lang"
 
 # The year box as the bus shows it: name and text. Answers only while the program does.
 year_box() {
@@ -158,16 +102,7 @@ if [[ -n "$flat_review" ]]; then
         sleep 0.5
     done
 fi
-# Orca ends on SIGTERM once it next runs; a key makes it run.
-kill -TERM "$orca"
-for _ in $(seq 120); do
-    kill -0 "$orca" 2>/dev/null || break
-    within 10 "xdotool (key)" xdotool key shift 2>/dev/null || true
-    sleep 0.5
-done
-kill -0 "$orca" 2>/dev/null && fail "Orca did not end"
-wait "$orca" || true
-orca=
+end_orca
 
 # Every utterance, in the file's order: the keys Orca had seen pressed before it, Shift and
 # Control left out (none at the window's opening), the object it followed ("role | name"), and

@@ -10,59 +10,14 @@ set -euo pipefail
 obrin=$1 lang=$2
 
 source "$(dirname "$0")/../support/harness.sh"
+source "$(dirname "$0")/../support/orca.sh"
 command -v orca >/dev/null || skip_or_fail "orca is not installed (scripts/install-deps installs it)"
 
-# A session bus of its own, whatever the caller has, so that the accessibility bus is ours.
-if [[ -z "${OBRIN_OWN_SESSION:-}" ]]; then
-    OBRIN_OWN_SESSION=1 exec dbus-run-session -- "$0" "$@"
-fi
-
-cleanup() {
-    local p
-    for p in "${app:-}" "${orca:-}"; do
-        [[ -n "$p" ]] && kill "$p" 2>/dev/null || true
-    done
-    [[ -n "${xvfb:-}" ]] && kill "$xvfb" 2>/dev/null || true
-    [[ -n "${work:-}" ]] && [[ -n "${KEEP:-}" ]] || rm -rf "$work"
-}
-trap cleanup EXIT
-
-work=$(mktemp -d)
-log=$work/orca.log
-on_failure() {
-    if [[ -s "$log" ]]; then
-        echo "--- what Orca said:" >&2
-        grep "SPEECH OUTPUT" "$log" >&2 || true
-    fi
-}
-
-source "$(dirname "$0")/../support/x11.sh"
-start_private_xvfb 110
-export HOME=$work/home XDG_RUNTIME_DIR=$work/run
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR HOME
-a11y=$(timeout 30 dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
-    org.a11y.Bus.GetAddress | tr -d ' ') || fail "no accessibility bus (at-spi2-core)"
-
-LANG=$lang LC_ALL= LANGUAGE= SPEECHD_CMD=/bin/false orca --debug-file "$log" >"$work/orca.out" 2>&1 &
-orca=$!
-listening=
-for _ in $(seq 300); do
-    timeout 10 dbus-send --bus="$a11y" --print-reply --dest=org.a11y.atspi.Registry \
-        /org/a11y/atspi/registry org.a11y.atspi.Registry.GetRegisteredEvents 2>/dev/null |
-        grep -qi 'window:destroy' && listening=1 && break
-    kill -0 "$orca" 2>/dev/null || fail "Orca ended: $(tail -n 5 "$work/orca.out")"
-    sleep 0.2
-done
-[[ -n "$listening" ]] || fail "Orca does not listen to the accessibility bus (waited 60 s)"
+own_session_bus "$@"
+start_orca "$lang"
 
 # A fixed today, so that the clicked day is known: 2026's January, a Thursday the 1st.
-LANG=$lang LC_ALL= LANGUAGE= QT_QPA_PLATFORM=xcb "$obrin" >"$work/obrin.out" 2>&1 &
-app=$!
-win=$(timeout 60 xdotool search --sync --onlyvisible --pid "$app" --name '^Obrin$' | head -n 1) ||
-    fail "no window titled Obrin appeared (waited 60 s)"
-xdotool windowfocus --sync "$win" 2>/dev/null || true
+start_program_on_x11 "$obrin" "$lang"
 sleep 2
 
 # January is the top-right calendar of a mirrored window; its third week row is about 80
@@ -77,15 +32,7 @@ for key in Left Left Right; do
     xdotool key "$key"
     sleep 1
 done
-kill -TERM "$orca"
-for _ in $(seq 120); do
-    kill -0 "$orca" 2>/dev/null || break
-    xdotool key shift 2>/dev/null || true
-    sleep 0.5
-done
-kill -0 "$orca" 2>/dev/null && fail "Orca did not end (waited 60 s)"
-wait "$orca" || true
-orca=
+end_orca
 
 # The days Orca named, in order: the day of the month in each utterance that names a date of
 # 2026 (the locale's own digits read as numbers).

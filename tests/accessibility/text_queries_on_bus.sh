@@ -35,13 +35,7 @@ within 10 "the accessibility bus's address" \
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
     >/dev/null || fail "no accessibility bus (at-spi2-core)"
 
-LANG=$lang LC_ALL= LANGUAGE= QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$obrin" \
-    >"$work/obrin.out" 2>&1 &
-app=$!
-win=$(within 60 "a window titled Obrin" \
-    xdotool search --sync --onlyvisible --pid "$app" --name '^Obrin$' | head -n 1) ||
-    fail "no window titled Obrin appeared"
-within 10 "xdotool (windowfocus)" xdotool windowfocus --sync "$win" 2>/dev/null || true
+start_program_on_x11 "$obrin" "$lang" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 tree() {
     within 20 "the accessibility probe's reading of the window" "$probe" "$app" tree 2>/dev/null

@@ -1,5 +1,5 @@
 #include "MessageBoxAnswer.h"
-#include "year/FakePorts.h"
+#include "support/FormWithFakes.h"
 
 #include "app/Application.h"
 #include "app/ErrorBox.h"
@@ -66,12 +66,9 @@ private slots:
 };
 
 void ErrorBoxTest::stepOnNoNumberShowsTheErrorBoxAndGoesOn() {
-    FakeBeep beep;
-    FakeClock clock;
-    ErrorBox errorBox;
-    TForm1 form(beep, clock, errorBox);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    FormWithFakes<ErrorBox> w;
+    QVERIFY(w.showExposed());
+    TForm1 &form = *w.form;
     form.Edit1->setText(QStringLiteral("abc"));
 
     SeenBox seen;
@@ -141,14 +138,11 @@ struct ShownText {
 
 // Steps the window's year with `yearBoxText` in its box and notes the error box that follows.
 ShownText errorBoxFor(const QString &yearBoxText) {
-    FakeBeep beep;
-    FakeClock clock;
-    ErrorBox errorBox;
-    TForm1 form(beep, clock, errorBox);
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form)) {
+    FormWithFakes<ErrorBox> w;
+    if (!w.showExposed()) {
         return {};
     }
+    TForm1 &form = *w.form;
     form.Edit1->setText(yearBoxText);
     ShownText shown;
     const MessageBoxAnswer answer = answerNextMessageBox([&shown](const QMessageBox &box) {

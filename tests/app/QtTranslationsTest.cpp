@@ -3,7 +3,7 @@
 // application is set up, and the menu's paste still keeps the first line of what it pastes.
 
 #include "MessageBoxAnswer.h"
-#include "year/FakePorts.h"
+#include "support/FormWithFakes.h"
 
 #include "app/Application.h"
 #include "app/ErrorBox.h"
@@ -39,12 +39,9 @@ void QtTranslationsTest::initTestCase() {
 }
 
 void QtTranslationsTest::yearBoxMenuIsJapanese() {
-    FakeBeep beep;
-    FakeClock clock;
-    ErrorBox errorBox;
-    TForm1 form(beep, clock, errorBox);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    FormWithFakes<ErrorBox> w;
+    QVERIFY(w.showExposed());
+    TForm1 &form = *w.form;
 
     std::unique_ptr<QMenu> menu(form.Edit1->createStandardContextMenu());
     QStringList entries;
@@ -87,12 +84,9 @@ void QtTranslationsTest::errorBoxSpeaksQtsJapanese() {
     QVERIFY(!ok.isEmpty());
     QCOMPARE(menu, QStringList({QStringLiteral("コピー(&C)"), QStringLiteral("すべてを選択")}));
 
-    FakeBeep beep;
-    FakeClock clock;
-    ErrorBox errorBox;
-    TForm1 form(beep, clock, errorBox);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    FormWithFakes<ErrorBox> w;
+    QVERIFY(w.showExposed());
+    TForm1 &form = *w.form;
     form.Edit1->setText(QStringLiteral("abc"));
 
     // Read from the box: its button, and the menu of the text it shows. The catalogue keeps

@@ -13,7 +13,9 @@
 # OBRIN_SESSION_LIMIT (seconds, 240 by default) bounds the whole session; ctest's TIMEOUT
 # leaves a minute beyond it.
 set -euo pipefail
-
+source "$(dirname "$0")/../support/harness.sh"
+source "$(dirname "$0")/../support/probe.sh"
+source "$(dirname "$0")/../support/session.sh"
 
 # ---------------------------------------------------------------------------------------------
 # The session itself, run as an unprivileged user inside its own D-Bus session.
@@ -87,7 +89,7 @@ run_session() {
     }
 
     # shellcheck source=tests/support/x11.sh
-    source "$dir/x11.sh"
+    source "$(dirname "$0")/../support/x11.sh"
     start_private_xvfb 110 || fail "Xvfb did not start"
     # Pinned: a held key repeats after 300 ms, 25 times a second.
     within 10 "the X server's answer to xset" xset r on
@@ -169,18 +171,12 @@ EOF
     esac
 
     start_program() {
-        local year_before year_after
+        local year_before
         year_before=$(date +%Y)
         LANG=ja_JP.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$obrin" >obrin.out 2>>obrin.err &
         app=$!
-        on_the_bus() {
-            kill -0 "$app" 2>/dev/null || fail "the program ended: $(cat obrin.err)"
-            [[ -n "$(year_box)" ]]
-        }
-        poll 30 on_the_bus || fail "the program's year box was not on the accessibility bus within 30 s"
-        year_after=$(date +%Y)
-        year=$year_after
-        [[ "$year_before" != "$year_after" && "$(year_box)" == "$year_before" ]] && year=$year_before
+        wait_for_start "$year_before"
+        year=$today
         expect_state "$year" "$year" "at start"
         window=$(xdo search --sync --pid "$app" --name '^Obrin$' | head -n 1)
         [[ -n "$window" ]] || fail "no window titled Obrin"
@@ -197,10 +193,7 @@ EOF
     }
     end_program() {
         stop "$app"
-        app_gone() { ! kill -0 "$app" 2>/dev/null; }
-        poll 10 app_gone || fail "the program still runs 10 s after it was asked to end"
-        wait "$app" 2>/dev/null || true
-        app=
+        wait_for_end 10 "it was asked to end"
     }
 
     # Waits until the year box's committed text is $1, the twelve calendars show year $2 and
@@ -358,62 +351,24 @@ EOF
 # ---------------------------------------------------------------------------------------------
 # The entry: find or make the user, copy what the session needs, run it, keep its results.
 # ---------------------------------------------------------------------------------------------
-if [[ "${1:-}" == --session ]]; then
-    source "$(dirname "$0")/harness.sh"
-    source "$(dirname "$0")/probe.sh"
-    run_session "$2" "$3"
-    exit
-fi
-source "$(dirname "$0")/../support/harness.sh"
-source "$(dirname "$0")/../support/session.sh"
+in_session "$@"
 
-obrin=$1
-probe=$2
-out=$3
-method=$4
-limit=${OBRIN_SESSION_LIMIT:-240}
-
+obrin=$1 probe=$2 out=$3 method=$4
 
 case $method in
-ibus) tools=(ibus-daemon ibus /usr/lib/ibus-mozc/ibus-engine-mozc) ;;
-fcitx5) tools=(fcitx5 fcitx5-remote /usr/lib/x86_64-linux-gnu/fcitx5/fcitx5-mozc.so) ;;
+ibus) need_tools ibus-daemon ibus /usr/lib/ibus-mozc/ibus-engine-mozc ;;
+fcitx5) need_tools fcitx5 fcitx5-remote /usr/lib/x86_64-linux-gnu/fcitx5/fcitx5-mozc.so ;;
 *)
     echo "usage: $0 OBRIN ATSPI_PROBE OUT_DIR ibus|fcitx5" >&2
     exit 2
     ;;
 esac
-tools+=(Xvfb xdotool xset dbus-run-session dbus-send /usr/lib/mozc/mozc_server mozc_emacs_helper)
-for tool in "${tools[@]}"; do
-    [[ -e "$tool" ]] || command -v "$tool" >/dev/null ||
-        skip_or_fail "$tool is missing (scripts/install-deps test brings it)"
-done
+need_tools Xvfb xdotool xset dbus-run-session dbus-send /usr/lib/mozc/mozc_server mozc_emacs_helper
 
-rm -f "$out/$method"-*
-dir=$(mktemp -d "/tmp/obrin-$method.XXXXXX")
-finish() {
-    local code=$?
-    end_session "$code" "$dir" "$out" "$method" ibus.log ibus-cli.log fcitx5.log obrin.err \
-        tree.txt mozc-client.log
-    exit "$code"
-}
-trap finish EXIT
-
-# The build may sit where another user cannot reach it: the session gets its own copy.
-chmod 755 "$dir"
-install -m 755 "$obrin" "$dir/obrin"
-install -m 755 "$probe" "$dir/atspi_probe"
-install -m 755 "$0" "$dir/input_method.sh"
-install -m 644 "$(dirname "$0")/../support/harness.sh" "$dir/harness.sh"
-install -m 644 "$(dirname "$0")/../support/probe.sh" "$dir/probe.sh"
-install -m 644 "$(dirname "$0")/../support/x11.sh" "$dir/x11.sh"
-mkdir -m 700 "$dir/run" "$dir/home"
-
-session_env=(PATH=/usr/local/bin:/usr/bin:/bin LANG=ja_JP.UTF-8 HOME="$dir/home"
-    XDG_RUNTIME_DIR="$dir/run" XDG_CONFIG_HOME="$dir/home/.config"
-    XDG_DATA_HOME="$dir/home/.local/share" XDG_CACHE_HOME="$dir/home/.cache")
-[[ -n "${ASAN_OPTIONS:-}" ]] && session_env+=("ASAN_OPTIONS=$ASAN_OPTIONS")
-[[ -n "${UBSAN_OPTIONS:-}" ]] && session_env+=("UBSAN_OPTIONS=$UBSAN_OPTIONS")
-become_test_user "$dir"
+private_session "$method" "$out" ibus.log ibus-cli.log fcitx5.log obrin.err tree.txt \
+    mozc-client.log
+session_copy obrin="$obrin" atspi_probe="$probe"
+session_env+=(LANG=ja_JP.UTF-8 XDG_DATA_HOME="$dir/home/.local/share"
+    XDG_CACHE_HOME="$dir/home/.cache")
 FAIL_LABEL=$method
-run_marked_session "$limit" "$dir" \
-    dbus-run-session -- bash ${IME_TRACE:+-x} "$dir/input_method.sh" --session "$dir" "$method"
+run_private_session "${OBRIN_SESSION_LIMIT:-240}" "$method"

@@ -2,7 +2,7 @@
 // of a step on that text must name the whole text, NUL and all that follows it included.
 
 #include "app/MessageBoxAnswer.h"
-#include "year/FakePorts.h"
+#include "support/FormWithFakes.h"
 
 #include "app/Application.h"
 #include "app/ErrorBox.h"
@@ -49,18 +49,14 @@ void NulInErrorTextTest::stepErrorNamesTheWholeText_data() {
 
 void NulInErrorTextTest::stepErrorNamesTheWholeText() {
     QFETCH(QString, text);
-    FakeBeep beep;
-    FakeClock clock;
-    ErrorBox errorBox;
-    TForm1 form(beep, clock, errorBox);
-    form.show();
-    QApplication::setActiveWindow(&form);
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    FormWithFakes<ErrorBox> w;
+    QVERIFY(w.showActive());
+    TForm1 &form = *w.form;
 
     QGuiApplication::clipboard()->setText(text);
     QTest::keyClick(form.Edit1, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(form.Edit1->text(), text);
-    QCOMPARE(beep.count, 1);
+    QCOMPARE(w.beep.count, 1);
 
     QString shown;
     int seen = 0;

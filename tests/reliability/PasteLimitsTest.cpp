@@ -3,7 +3,7 @@
 // bytes that are no UTF-8, full-width and other non-ASCII digits). Each such paste beeps once,
 // comes back at once and moves nothing; a real year pasted is shown.
 
-#include "window/ActiveForm.h"
+#include "support/FormWithFakes.h"
 
 #include "calendar/MonthCalendar.h"
 #include "window/Unit1.h"

@@ -7,6 +7,7 @@
 // OBRIN_STORM_EVENTS and OBRIN_STORM_BOX_EVENTS scale the two phases.
 
 #include "YearRules.h"
+#include "support/FormWithFakes.h"
 #include "year/FakePorts.h"
 
 #include "app/Application.h"
@@ -730,13 +731,6 @@ void dropSizeHintWarnings(QtMsgType type, const QMessageLogContext &context,
     previousHandler(type, context, message);
 }
 
-void showActive(TForm1 &form) {
-    form.show();
-    QApplication::setActiveWindow(&form);
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QCOMPARE(QApplication::focusWidget(), form.Edit1);
-}
-
 } // namespace
 
 class StormTest : public QObject {
@@ -762,16 +756,14 @@ void StormTest::initTestCase() {
 
 void StormTest::stormKeepsTheRulesAndItsMemory() {
     const auto events = long(envNumber("OBRIN_STORM_EVENTS", kDefaultEvents));
-    FakeBeep beep;
-    FakeClock clock;
-    CountingErrors errors;
-    TForm1 form(beep, clock, errors);
-    showActive(form);
+    FormWithFakes<CountingErrors> w;
+    QVERIFY(w.showActive());
+    QCOMPARE(QApplication::focusWidget(), w.form->Edit1);
 
-    Storm storm(form, beep,
-                {[&] { return errors.count; },
+    Storm storm(*w.form, w.beep,
+                {[&] { return w.errors.count; },
                  [&](const QString &text) {
-                     return errors.last == "'" + text.toStdString() + "' は整数ではありません";
+                     return w.errors.last == "'" + text.toStdString() + "' は整数ではありません";
                  }},
                 seed_);
 
@@ -815,9 +807,6 @@ void StormTest::stormKeepsTheRulesAndItsMemory() {
 
 void StormTest::stormWithTheRealErrorBox() {
     const auto events = long(envNumber("OBRIN_STORM_BOX_EVENTS", kDefaultBoxEvents));
-    FakeBeep beep;
-    FakeClock clock;
-    ErrorBox errorBox;
     BoxDismisser dismisser;
     qApp->installEventFilter(&dismisser);
     previousHandler = qInstallMessageHandler(dropSizeHintWarnings);
@@ -827,10 +816,11 @@ void StormTest::stormWithTheRealErrorBox() {
             qApp->removeEventFilter(d);
             qInstallMessageHandler(previousHandler);
         });
-    TForm1 form(beep, clock, errorBox);
-    showActive(form);
+    FormWithFakes<ErrorBox> w;
+    QVERIFY(w.showActive());
+    QCOMPARE(QApplication::focusWidget(), w.form->Edit1);
 
-    Storm storm(form, beep,
+    Storm storm(*w.form, w.beep,
                 {[&] { return dismisser.shown; },
                  [&](const QString &text) {
                      const std::string message =

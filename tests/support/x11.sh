@@ -93,3 +93,18 @@ year_box_text() {
     [[ "$text" != "$marker" ]] && echo "$text"
     return 0
 }
+
+# Starts the program ($1) on this X server, on Qt's xcb platform, in the language $2 (LANG
+# alone: no LC_ALL or LANGUAGE), with any further NAME=VALUE in its environment too; its output
+# goes to $work/obrin.out. Leaves its process in $app and its window, given the focus, in $win;
+# fails when no window titled Obrin comes within 60 s.
+start_program_on_x11() {
+    local obrin=$1 lang=$2
+    shift 2
+    env LANG="$lang" LC_ALL= LANGUAGE= QT_QPA_PLATFORM=xcb "$@" "$obrin" >"$work/obrin.out" 2>&1 &
+    app=$!
+    win=$(within 60 "a window titled Obrin" \
+        xdotool search --sync --onlyvisible --pid "$app" --name '^Obrin$' | head -n 1) ||
+        fail "no window titled Obrin appeared"
+    within 10 "the window's focus" xdotool windowfocus --sync "$win" 2>/dev/null || true
+}

@@ -23,7 +23,7 @@
 // its one text in every language.
 
 #include "app/MessageBoxAnswer.h"
-#include "year/FakePorts.h"
+#include "support/FormWithFakes.h"
 
 #include "accessibility/AccessibleFactory.h"
 #include "app/ErrorBox.h"
@@ -579,12 +579,9 @@ void TranslationsTest::onScreen() {
         QLocale::setDefault(QLocale(QStringLiteral("en_US")));
     });
 
-    FakeBeep beep;
-    FakeClock clock;
-    ErrorBox errorBox;
-    TForm1 form(beep, clock, errorBox);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    FormWithFakes<ErrorBox> w;
+    QVERIFY(w.showExposed());
+    TForm1 &form = *w.form;
 
     const QStringList texts = textsOnScreen(form);
     QVERIFY(texts.size() > 12);

@@ -5,71 +5,32 @@
 //
 //   mutter_keyboard          (on the session bus of a running mutter)
 #include "KeyScript.h"
+#include "support/SessionBusService.h"
 
-#include <gio/gio.h>
-
-#include <cstdio>
 #include <string>
 
 namespace {
 
 constexpr const char *service = "org.gnome.Mutter.RemoteDesktop";
-
-// Calls a method of mutter's remote desktop service; returns its reply, or null after saying
-// why on standard error. Takes the parameters' floating reference.
-GVariant *call(GDBusConnection *bus, const char *path, const char *interface, const char *method,
-               GVariant *parameters) {
-    GError *error = nullptr;
-    GVariant *reply =
-        g_dbus_connection_call_sync(bus, service, path, interface, method, parameters, nullptr,
-                                    G_DBUS_CALL_FLAGS_NONE, 10000, nullptr, &error);
-    if (!reply) {
-        std::fprintf(stderr, "mutter_keyboard: %s: %s\n", method, error->message);
-        g_error_free(error);
-    }
-    return reply;
-}
+constexpr const char *sessionInterface = "org.gnome.Mutter.RemoteDesktop.Session";
 
 } // namespace
 
 int main() {
-    GError *error = nullptr;
-    GDBusConnection *bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
-    if (!bus) {
-        std::fprintf(stderr, "mutter_keyboard: no session bus: %s\n", error->message);
-        g_error_free(error);
+    obrin::test::SessionBusService mutter("mutter_keyboard", service);
+    if (!mutter.connect()) {
         return 1;
     }
-    GVariant *created =
-        call(bus, "/org/gnome/Mutter/RemoteDesktop", service, "CreateSession", nullptr);
-    if (!created) {
+    const auto session =
+        mutter.callForPath("/org/gnome/Mutter/RemoteDesktop", service, "CreateSession");
+    if (!session || !mutter.callForNothing(session->c_str(), sessionInterface, "Start")) {
         return 1;
     }
-    const gchar *pathText = nullptr;
-    g_variant_get(created, "(&o)", &pathText);
-    const std::string session = pathText;
-    g_variant_unref(created);
-
-    const std::string sessionInterface = std::string(service) + ".Session";
-    GVariant *started = call(bus, session.c_str(), sessionInterface.c_str(), "Start", nullptr);
-    if (!started) {
-        return 1;
-    }
-    g_variant_unref(started);
 
     const int code = obrin::test::runKeyScript([&](unsigned key, bool pressed) {
-        GVariant *reply = call(bus, session.c_str(), sessionInterface.c_str(),
-                               "NotifyKeyboardKeycode", g_variant_new("(ub)", key, pressed));
-        if (!reply) {
-            return false;
-        }
-        g_variant_unref(reply);
-        return true;
+        return mutter.callForNothing(session->c_str(), sessionInterface, "NotifyKeyboardKeycode",
+                                     g_variant_new("(ub)", key, pressed));
     });
-    GVariant *stopped = call(bus, session.c_str(), sessionInterface.c_str(), "Stop", nullptr);
-    if (stopped) {
-        g_variant_unref(stopped);
-    }
-    g_object_unref(bus);
+    mutter.callForNothing(session->c_str(), sessionInterface, "Stop");
     return code;
 }

@@ -4,6 +4,8 @@
 // it. Needs PipeWire and its session manager running in the session.
 //
 //   mutter_screenshot OUT.png    (on the session bus of a running mutter)
+#include "support/SessionBusService.h"
+
 #include <gio/gio.h>
 
 #include <cstdio>
@@ -13,19 +15,6 @@ namespace {
 
 constexpr const char *service = "org.gnome.Mutter.ScreenCast";
 constexpr const char *sessionInterface = "org.gnome.Mutter.ScreenCast.Session";
-
-GVariant *call(GDBusConnection *bus, const char *path, const char *interface, const char *method,
-               GVariant *parameters) {
-    GError *error = nullptr;
-    GVariant *reply =
-        g_dbus_connection_call_sync(bus, service, path, interface, method, parameters, nullptr,
-                                    G_DBUS_CALL_FLAGS_NONE, 10000, nullptr, &error);
-    if (!reply) {
-        std::fprintf(stderr, "mutter_screenshot: %s: %s\n", method, error->message);
-        g_error_free(error);
-    }
-    return reply;
-}
 
 // The stream's PipeWire node, once mutter has made it.
 struct Stream {
@@ -73,57 +62,41 @@ int main(int argc, char *argv[]) {
         std::fprintf(stderr, "usage: %s OUT.png\n", argv[0]);
         return 2;
     }
-    GError *error = nullptr;
-    GDBusConnection *bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
-    if (!bus) {
-        std::fprintf(stderr, "mutter_screenshot: no session bus: %s\n", error->message);
-        g_error_free(error);
+    obrin::test::SessionBusService mutter("mutter_screenshot", service);
+    if (!mutter.connect()) {
         return 1;
     }
-    GVariant *created = call(bus, "/org/gnome/Mutter/ScreenCast", service, "CreateSession",
-                             g_variant_new("(a{sv})", nullptr));
-    if (!created) {
+    const auto session = mutter.callForPath("/org/gnome/Mutter/ScreenCast", service,
+                                            "CreateSession", g_variant_new("(a{sv})", nullptr));
+    if (!session) {
         return 1;
     }
-    const gchar *text = nullptr;
-    g_variant_get(created, "(&o)", &text);
-    const std::string session = text;
-    g_variant_unref(created);
 
     // The primary monitor (""), without the pointer drawn in.
     GVariantBuilder properties;
     g_variant_builder_init(&properties, G_VARIANT_TYPE("a{sv}"));
     g_variant_builder_add(&properties, "{sv}", "cursor-mode", g_variant_new_uint32(0));
-    GVariant *recorded = call(bus, session.c_str(), sessionInterface, "RecordMonitor",
-                              g_variant_new("(sa{sv})", "", &properties));
-    if (!recorded) {
+    const auto streamPath = mutter.callForPath(session->c_str(), sessionInterface, "RecordMonitor",
+                                               g_variant_new("(sa{sv})", "", &properties));
+    if (!streamPath) {
         return 1;
     }
-    g_variant_get(recorded, "(&o)", &text);
-    const std::string streamPath = text;
-    g_variant_unref(recorded);
 
     Stream stream;
     stream.loop = g_main_loop_new(nullptr, false);
-    g_dbus_connection_signal_subscribe(bus, service, "org.gnome.Mutter.ScreenCast.Stream",
-                                       "PipeWireStreamAdded", streamPath.c_str(), nullptr,
+    g_dbus_connection_signal_subscribe(mutter.bus(), service, "org.gnome.Mutter.ScreenCast.Stream",
+                                       "PipeWireStreamAdded", streamPath->c_str(), nullptr,
                                        G_DBUS_SIGNAL_FLAGS_NONE, streamAdded, &stream, nullptr);
-    GVariant *started = call(bus, session.c_str(), sessionInterface, "Start", nullptr);
-    if (!started) {
+    if (!mutter.callForNothing(session->c_str(), sessionInterface, "Start")) {
         return 1;
     }
-    g_variant_unref(started);
     g_timeout_add_seconds(20, giveUp, &stream);
     g_main_loop_run(stream.loop);
     const bool saved = stream.added && saveFrame(stream.node, argv[1]);
     if (!stream.added) {
         std::fprintf(stderr, "mutter_screenshot: mutter made no PipeWire stream\n");
     }
-    GVariant *stopped = call(bus, session.c_str(), sessionInterface, "Stop", nullptr);
-    if (stopped) {
-        g_variant_unref(stopped);
-    }
+    mutter.callForNothing(session->c_str(), sessionInterface, "Stop");
     g_main_loop_unref(stream.loop);
-    g_object_unref(bus);
     return saved ? 0 : 1;
 }

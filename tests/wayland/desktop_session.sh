@@ -18,7 +18,10 @@
 # had on this machine at all. OBRIN_SESSION_LIMIT (seconds, 120 by default) bounds the whole
 # session; ctest's TIMEOUT leaves a minute beyond it.
 set -euo pipefail
-
+source "$(dirname "$0")/../support/harness.sh"
+source "$(dirname "$0")/../support/probe.sh"
+source "$(dirname "$0")/../support/session.sh"
+source "$(dirname "$0")/session_checks.sh"
 
 # Linux evdev key codes, as both compositors take them.
 declare -A code=(
@@ -31,7 +34,7 @@ declare -A code=(
 # The session itself, run as an unprivileged user inside its own D-Bus session.
 # ---------------------------------------------------------------------------------------------
 run_session() {
-    local desktop=$1 dir=$2
+    local dir=$1 desktop=$2
     cd "$dir"
     local obrin=$dir/obrin probe=$dir/atspi_probe
     # Global, for the clean-up when the shell exits.
@@ -148,7 +151,7 @@ EOF
     # --- the program, as the session starts it: no choice of Qt platform --------------------
     # The year on both sides of the program's reading of the clock, in case a New Year comes
     # between them.
-    local year_before year_after
+    local year_before
     year_before=$(date +%Y)
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$obrin" >obrin.out 2>obrin.err &
     app=$!
@@ -219,14 +222,7 @@ EOF
     }
 
     # --- start-up ----------------------------------------------------------------------------
-    on_the_bus() {
-        kill -0 "$app" 2>/dev/null || fail "the program ended: $(cat obrin.err)"
-        [[ -n "$(year_box)" ]]
-    }
-    poll 30 on_the_bus || fail "the program's year box was not on the accessibility bus within 30 s"
-    year_after=$(date +%Y)
-    local today=$year_after
-    [[ "$year_before" != "$year_after" && "$(year_box)" == "$year_before" ]] && today=$year_before
+    wait_for_start "$year_before"
     expect_year "$today" "$today" "at start"
     echo "opened on $today with January to December of $today"
 
@@ -271,11 +267,7 @@ EOF
     echo "the year box had the focus; typed 2004 over the year"
 
     # --- the buttons, pressed from the keyboard ---------------------------------------------
-    press "+"
-    expect_year 2005 2005 "after +"
-    press "-"
-    expect_year 2004 2004 "after -"
-    echo "+ and - step the year"
+    expect_plus_and_minus
 
     # --- the four keys, alone and with a modifier --------------------------------------------
     local -a steps=(
@@ -359,75 +351,30 @@ EOF
 
     # --- closing the window as its user does: Alt+F4 -----------------------------------------
     chord alt f4
-    for _ in $(seq 100); do
-        kill -0 "$app" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$app" 2>/dev/null && fail "the program still runs after Alt+F4"
-    local status=0
-    wait "$app" || status=$?
-    app=
-    ((status == 0)) || fail "exit code $status after Alt+F4"
-    echo "Alt+F4 closed it with exit code 0"
+    expect_clean_end 10 "Alt+F4"
 }
 
 # ---------------------------------------------------------------------------------------------
 # The entry: find or make the user, copy what the session needs, run it, keep its results.
 # ---------------------------------------------------------------------------------------------
-if [[ "${1:-}" == --session ]]; then
-    source "$(dirname "$0")/harness.sh"
-    source "$(dirname "$0")/probe.sh"
-    source "$(dirname "$0")/session_checks.sh"
-    run_session "$2" "$3"
-    exit
-fi
-source "$(dirname "$0")/../support/harness.sh"
-source "$(dirname "$0")/../support/session.sh"
+in_session "$@"
 
-desktop=$1
-obrin=$2
-probe=$3
-keyboard=$4
-screenshot=$5
-out=$6
-limit=${OBRIN_SESSION_LIMIT:-120}
+desktop=$1 obrin=$2 probe=$3 keyboard=$4 screenshot=$5 out=$6
 
 case $desktop in
-gnome) tools=(mutter pipewire wireplumber gst-launch-1.0) ;;
-plasma) tools=(kwin_wayland) ;;
+gnome) need_tools mutter pipewire wireplumber gst-launch-1.0 ;;
+plasma) need_tools kwin_wayland ;;
 *)
     echo "desktop_session.sh: no desktop '$desktop' (gnome, plasma)" >&2
     exit 2
     ;;
 esac
-tools+=(pulseaudio pactl dbus-run-session dbus-send)
-for tool in "${tools[@]}"; do
-    command -v "$tool" >/dev/null ||
-        skip_or_fail "$tool is missing (scripts/install-deps brings it)"
-done
+need_tools pulseaudio pactl dbus-run-session dbus-send
 
-rm -f "$out/$desktop"-*
-dir=$(mktemp -d "/tmp/obrin-$desktop.XXXXXX")
-finish() {
-    local status=$?
-    [[ -f "$dir/shot.png" ]] && cp "$dir/shot.png" "$out/$desktop-screenshot.png" || true
-    end_session "$status" "$dir" "$out" "$desktop" compositor.log keyboard.err pulse.log \
-        obrin.err tree.txt screenshot.err pipewire.log wireplumber.log
-    exit "$status"
-}
-trap finish EXIT
-
-# The build may sit where another user cannot reach it: the session gets its own copy.
-chmod 755 "$dir"
-install -m 755 "$obrin" "$dir/obrin"
-install -m 755 "$probe" "$dir/atspi_probe"
-install -m 755 "$keyboard" "$dir/keyboard"
-install -m 755 "$screenshot" "$dir/screenshot"
-install -m 755 "$0" "$dir/desktop_session.sh"
-install -m 644 "$(dirname "$0")/../support/harness.sh" "$dir/harness.sh"
-install -m 644 "$(dirname "$0")/../support/probe.sh" "$dir/probe.sh"
-install -m 644 "$(dirname "$0")/session_checks.sh" "$dir/session_checks.sh"
-mkdir -m 700 "$dir/run" "$dir/home"
+private_session "$desktop" "$out" compositor.log keyboard.err pulse.log obrin.err tree.txt \
+    screenshot.err pipewire.log wireplumber.log
+session_copy obrin="$obrin" atspi_probe="$probe" keyboard="$keyboard" screenshot="$screenshot" \
+   
 # The desktop file and icon, where the package puts them for everyone (here in the session's
 # own data folder): the desktop takes the window's name and icon from them.
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
@@ -453,13 +400,8 @@ Theme=breeze
 EOF
 fi
 
-session_env=(PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 HOME="$dir/home"
-    XDG_RUNTIME_DIR="$dir/run" XDG_CONFIG_HOME="$dir/home/.config")
 # A sanitized build's options go along with the program, but for the leak check, as in the
 # sway session (wayland_session.sh says why).
-[[ -n "${ASAN_OPTIONS:-}" ]] && session_env+=("ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0")
-[[ -n "${UBSAN_OPTIONS:-}" ]] && session_env+=("UBSAN_OPTIONS=$UBSAN_OPTIONS")
-become_test_user "$dir"
+[[ -n "${ASAN_OPTIONS:-}" ]] && ASAN_OPTIONS+=:detect_leaks=0
 FAIL_LABEL=$desktop
-run_marked_session "$limit" "$dir" \
-    dbus-run-session -- bash "$dir/desktop_session.sh" --session "$desktop" "$dir"
+run_private_session "${OBRIN_SESSION_LIMIT:-120}" "$desktop"

@@ -91,3 +91,13 @@ expect_bells() {
         sleep 0.2
     done
 }
+
+# From 2004: "+" steps to 2005 and "-" back, each pressed as the session's script presses a
+# button (its press).
+expect_plus_and_minus() {
+    press "+"
+    expect_year 2005 2005 "after +"
+    press "-"
+    expect_year 2004 2004 "after -"
+    echo "+ and - step the year"
+}

@@ -12,8 +12,10 @@
 # session cannot be had on this machine at all. OBRIN_SESSION_LIMIT (seconds, 120 by default)
 # bounds the whole session; ctest's TIMEOUT leaves a minute beyond it.
 set -euo pipefail
-
-tools=(sway swaymsg wtype grim pulseaudio pactl dbus-run-session jq)
+source "$(dirname "$0")/../support/harness.sh"
+source "$(dirname "$0")/../support/probe.sh"
+source "$(dirname "$0")/../support/session.sh"
+source "$(dirname "$0")/session_checks.sh"
 
 # ---------------------------------------------------------------------------------------------
 # The session itself, run as an unprivileged user inside its own D-Bus session.
@@ -60,7 +62,7 @@ EOF
     # The program as a Wayland session starts it: no X display, no choice of Qt platform.
     # The year on both sides of the program's reading of the clock, in case a New Year comes
     # between them.
-    local year_before year_after
+    local year_before
     year_before=$(date +%Y)
     XDG_SESSION_TYPE=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$obrin" >obrin.out 2>obrin.err &
     app=$!
@@ -71,14 +73,7 @@ EOF
     swaymsg_() { within 10 "sway's answer to swaymsg $*" swaymsg "$@"; }
 
     # --- start-up ----------------------------------------------------------------------------
-    on_the_bus() {
-        kill -0 "$app" 2>/dev/null || fail "the program ended: $(cat obrin.err)"
-        [[ -n "$(year_box)" ]]
-    }
-    poll 30 on_the_bus || fail "the program's year box was not on the accessibility bus within 30 s"
-    year_after=$(date +%Y)
-    local today=$year_after
-    [[ "$year_before" != "$year_after" && "$(year_box)" == "$year_before" ]] && today=$year_before
+    wait_for_start "$year_before"
     expect_year "$today" "$today" "at start"
     echo "opened on $today with January to December of $today"
     # Qt chose Wayland by itself: this session has no X display to fall back on.
@@ -107,11 +102,7 @@ EOF
     echo "typed 2004"
 
     # --- the buttons, through their accessible action ---------------------------------------
-    press "+"
-    expect_year 2005 2005 "after +"
-    press "-"
-    expect_year 2004 2004 "after -"
-    echo "+ and - step the year"
+    expect_plus_and_minus
 
     # --- the four keys, with and without modifiers ------------------------------------------
     local -a steps=(
@@ -215,66 +206,24 @@ EOF
 
     # --- closing the window ends the program -------------------------------------------------
     swaymsg_ "[pid=$app] kill" >/dev/null
-    app_gone() { ! kill -0 "$app" 2>/dev/null; }
-    poll 20 app_gone || fail "the program still runs 20 s after its window was closed"
-    local code=0
-    wait "$app" || code=$?
-    app=
-    ((code == 0)) || fail "exit code $code after closing the window"
-    echo "closed with exit code 0"
+    expect_clean_end 20 "closing the window"
 }
 
 # ---------------------------------------------------------------------------------------------
 # The entry: find or make the user, copy what the session needs, run it, keep its results.
 # ---------------------------------------------------------------------------------------------
-if [[ "${1:-}" == --session ]]; then
-    source "$(dirname "$0")/harness.sh"
-    source "$(dirname "$0")/probe.sh"
-    source "$(dirname "$0")/session_checks.sh"
-    run_session "$2"
-    exit
-fi
-source "$(dirname "$0")/../support/harness.sh"
-source "$(dirname "$0")/../support/session.sh"
+in_session "$@"
 
-obrin=$1
-probe=$2
-out=$3
-limit=${OBRIN_SESSION_LIMIT:-120}
+obrin=$1 probe=$2 out=$3
 
-for tool in "${tools[@]}"; do
-    command -v "$tool" >/dev/null || skip_or_fail "$tool is missing (scripts/install-deps brings it)"
-done
-
-rm -f "$out"/wayland-*
-dir=$(mktemp -d /tmp/obrin-wayland.XXXXXX)
-finish() {
-    local code=$?
-    [[ -f "$dir/shot.png" ]] && cp "$dir/shot.png" "$out/wayland-screenshot.png"
-    end_session "$code" "$dir" "$out" wayland sway.log pulse.log obrin.err tree.txt
-    exit "$code"
-}
-trap finish EXIT
-
-# The build may sit where another user cannot reach it: the session gets its own copy.
-chmod 755 "$dir"
-install -m 755 "$obrin" "$dir/obrin"
-install -m 755 "$probe" "$dir/atspi_probe"
-install -m 755 "$0" "$dir/wayland_session.sh"
-install -m 644 "$(dirname "$0")/../support/harness.sh" "$dir/harness.sh"
-install -m 644 "$(dirname "$0")/../support/probe.sh" "$dir/probe.sh"
-install -m 644 "$(dirname "$0")/session_checks.sh" "$dir/session_checks.sh"
-mkdir -m 700 "$dir/run" "$dir/home"
-
-session_env=(PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 HOME="$dir/home"
-    XDG_RUNTIME_DIR="$dir/run" XDG_CONFIG_HOME="$dir/home/.config"
-    WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman)
+need_tools sway swaymsg wtype grim pulseaudio pactl dbus-run-session jq
+private_session wayland "$out" sway.log pulse.log obrin.err tree.txt
+session_copy obrin="$obrin" atspi_probe="$probe"
+session_env+=(WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman)
 # A sanitized build's options go along with the program, but for the leak check: Qt 6.4's
 # Wayland plugin never frees the primary-selection source that each selection of the year box
 # makes, with its copy of the text, and those leaks have no frame of their own to suppress them
 # by. The X11 tests check the program's own leaks; here memory errors and undefined behaviour
 # are still caught.
-[[ -n "${ASAN_OPTIONS:-}" ]] && session_env+=("ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0")
-[[ -n "${UBSAN_OPTIONS:-}" ]] && session_env+=("UBSAN_OPTIONS=$UBSAN_OPTIONS")
-become_test_user "$dir"
-run_marked_session "$limit" "$dir" dbus-run-session -- bash "$dir/wayland_session.sh" --session "$dir"
+[[ -n "${ASAN_OPTIONS:-}" ]] && ASAN_OPTIONS+=:detect_leaks=0
+run_private_session "${OBRIN_SESSION_LIMIT:-120}"

@@ -2,7 +2,7 @@
 // in on Linux: every calendar's title stands between its arrows, its weekday names in their
 // columns, its today line inside the calendar, and no Cyrillic or Greek word is drawn in the
 // Japanese face's full-width letters. Everything is read off the painted pixels.
-#include "ActiveForm.h"
+#include "support/FormWithFakes.h"
 
 #include "calendar/MonthCalendar.h"
 #include "design/DesignTable.h"

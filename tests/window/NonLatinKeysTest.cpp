@@ -3,7 +3,7 @@
 // code on X11 and Wayland) and the letter the layout puts there. The keys at the places of U and
 // D step the year on release, once per hold; every other letter is typed.
 
-#include "ActiveForm.h"
+#include "support/FormWithFakes.h"
 
 #include "window/Unit1.h"
 

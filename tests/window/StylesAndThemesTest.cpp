@@ -5,7 +5,7 @@
 // sets it with every widget (as QApplication::setFont does), the window's texts keep the
 // design's faces and sizes. Run at twice the pixels too.
 
-#include "ActiveForm.h"
+#include "support/FormWithFakes.h"
 
 #include "app/Application.h"
 #include "calendar/MonthCalendar.h"

@@ -1,4 +1,4 @@
-#include "ActiveForm.h"
+#include "support/FormWithFakes.h"
 
 #include "calendar/MonthCalendar.h"
 #include "calendar/MonthCalendarTestPeer.h"

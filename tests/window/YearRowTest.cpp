@@ -1,7 +1,7 @@
 // The year row as a user meets it: every four-digit year fully visible in its box, pastes of
 // several lines, and Return on the focused "-" and "+". Run at twice the pixels too.
 
-#include "ActiveForm.h"
+#include "support/FormWithFakes.h"
 
 #include "window/SingleLineEdit.h"
 #include "window/Unit1.h"

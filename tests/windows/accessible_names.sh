@@ -16,24 +16,10 @@
 # Wine's prefix is WINEPREFIX, by default build-windows/wineprefix (see scripts/wine-run).
 set -euo pipefail
 obrin=$(realpath "$1")
-driver=$(realpath "$2")
-here=$(cd "$(dirname "$0")" && pwd)
-wine_run=$here/../../scripts/wine-run
 
-source "$here/../support/harness.sh"
-source "$here/wine.sh"
-work=$(mktemp -d)
-cleanup() {
-    [[ -n "${app:-}" ]] && kill "$app" 2>/dev/null || true
-    wind_down_wine
-    [[ -n "${xvfb:-}" ]] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-use_wine "${WINEPREFIX:-$here/../../build-windows/wineprefix}"
-
-drive() { "$wine_run" "$driver" "$@" | tr -d '\r'; }
-field() { sed -n "s/^$1=//p"; }
+source "$(dirname "$0")/../support/harness.sh"
+source "$(dirname "$0")/wine.sh"
+start_wine_test "$2"
 
 # As Wine's messages write a text (debugstr_w): L"...", printable ASCII as it is, a quote or a
 # backslash after a backslash, every other UTF-16 unit as a backslash and four hex digits.

@@ -8,33 +8,16 @@
 # Wine's prefix is WINEPREFIX, by default build-windows/wineprefix (see scripts/wine-run).
 set -euo pipefail
 obrin=$(realpath "$1")
-driver=$(realpath "$2")
 bell_counter=$(realpath "$3")
-here=$(cd "$(dirname "$0")" && pwd)
-wine_run=$here/../../scripts/wine-run
 
-source "$here/../support/harness.sh"
-source "$here/wine.sh"
-work=$(mktemp -d)
-cleanup() {
-    [[ -n "${app:-}" ]] && kill "$app" 2>/dev/null || true
-    [[ -n "${bells_pid:-}" ]] && kill "$bells_pid" 2>/dev/null || true
-    # Wine's own processes hold the X server until the prefix's server winds down.
-    wind_down_wine
-    [[ -n "${xvfb:-}" ]] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
+source "$(dirname "$0")/../support/harness.sh"
+source "$(dirname "$0")/wine.sh"
 # Always a private X server (the bell count must be ours alone), and the shared prefix.
-use_wine "${WINEPREFIX:-$here/../../build-windows/wineprefix}"
-
-
-drive() { "$wine_run" "$driver" "$@" | tr -d '\r'; }
-field() { sed -n "s/^$1=//p"; }
+start_wine_test "$2"
 
 "$bell_counter" "$work/bells" &
 bells_pid=$!
+test_processes+=("$bells_pid")
 # It writes its first count once it listens.
 for _ in $(seq 100); do
     [[ -e "$work/bells" ]] && break
