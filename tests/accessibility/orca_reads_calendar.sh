@@ -16,8 +16,14 @@ command -v orca >/dev/null || skip_or_fail "orca is not installed (scripts/insta
 own_session_bus "$@"
 start_orca "$lang"
 
-# A fixed today, so that the clicked day is known: 2026's January, a Thursday the 1st.
-start_program_on_x11 "$obrin" "$lang"
+# A fixed today, so that the clicked day is known: 2026's January, a Thursday the 1st. The clock
+# is faketime's library, preloaded into the program itself (faketime the command would run it as
+# a child, whose window is not $app's); a sanitized build's runtime is told that this order is
+# meant.
+faketime_library=$(dpkg -L libfaketime 2>/dev/null | grep -m1 '/libfaketime\.so\.1$') ||
+    skip_or_fail "libfaketime is not installed (scripts/install-deps installs faketime)"
+start_program_on_x11 "$obrin" "$lang" LD_PRELOAD="$faketime_library" FAKETIME='@2026-06-15 12:00:00' \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 sleep 2
 
 # January is the top-right calendar of a mirrored window; its third week row is about 80
@@ -27,10 +33,12 @@ eval "$(xdotool getwindowgeometry --shell "$win")"
 x=$((WIDTH - 2 - 81))
 y=$((36 + 1 + 72))
 xdotool mousemove --window "$win" "$x" "$y" click 1
-sleep 1
+# Orca's debug file is written only at its end, so there is nothing to poll: the pauses give a
+# loaded machine's Orca time to read the week row, and each day, before the next key.
+sleep 3
 for key in Left Left Right; do
     xdotool key "$key"
-    sleep 1
+    sleep 2
 done
 end_orca
 
