@@ -2,6 +2,7 @@
 
 #include "CalendarAdapter.h"
 #include "CaptionPanel.h"
+#include "DesignColours.h"
 #include "ErrorBox.h"
 #include "Scaling.h"
 #include "UserLanguages.h"
