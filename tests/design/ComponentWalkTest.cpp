@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,6 +16,9 @@ struct Made {
     std::string name;
     std::string parent;
     friend bool operator==(const Made &, const Made &) = default;
+    friend void PrintTo(const Made &made, std::ostream *out) {
+        *out << made.name << " in " << made.parent;
+    }
 };
 
 std::vector<std::string> namesOf(const std::vector<const Component *> &components) {
