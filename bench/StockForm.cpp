@@ -1,5 +1,6 @@
 #include "StockForm.h"
 
+#include "design/ComponentWalk.h"
 #include "fonts/DesignFonts.h"
 #include "window/FormDesign.h"
 
@@ -20,10 +21,7 @@ StockForm::StockForm(QWidget *parent) : QWidget(parent) {
     setBackgroundRole(design::toColorRole(design::kFormColour.kind));
     setAutoFillBackground(true);
 
-    for (const design::Component &c : design::kComponents) {
-        QWidget *parent = c.parent == design::kFormName
-                              ? this
-                              : findChild<QWidget *>(design::toQString(c.parent));
+    design::makeComponents<QWidget *>(this, [this](const design::Component &c, QWidget *parent) {
         const QString text = design::toQString(c.text);
         QWidget *component = nullptr;
         switch (c.kind) {
@@ -48,7 +46,8 @@ StockForm::StockForm(QWidget *parent) : QWidget(parent) {
             component->setFont(designFont(*c.font));
         }
         component->setGeometry(design::toQRect(c.place));
-    }
+        return component;
+    });
     Button1 = findChild<QPushButton *>(QStringLiteral("Button1"));
     Button2 = findChild<QPushButton *>(QStringLiteral("Button2"));
     Edit1->setText(QString::number(QDate::currentDate().year()));

@@ -1,6 +1,6 @@
 #include "CaptionPanel.h"
 
-#include "Scaling.h"
+#include "DesignColours.h"
 #include "design/DesignTable.h"
 
 #include <string>

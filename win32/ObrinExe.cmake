@@ -5,17 +5,10 @@
 # made at the project version; the installer's tests make one more at a higher version.
 function(obrin_add_windows_exe target)
     cmake_parse_arguments(PARSE_ARGV 1 ARG "" "VERSION;OUTPUT_DIRECTORY" "")
-    if(NOT ARG_VERSION MATCHES "^([0-9]+)\\.([0-9]+)\\.([0-9]+)\\.([0-9]+)$")
-        message(FATAL_ERROR "a version record takes four numbers, not ${ARG_VERSION}")
-    endif()
     # What the version record and the manifest are written from, for this version only.
-    set(PROJECT_VERSION ${ARG_VERSION})
-    set(PROJECT_VERSION_MAJOR ${CMAKE_MATCH_1})
-    set(PROJECT_VERSION_MINOR ${CMAKE_MATCH_2})
-    set(PROJECT_VERSION_PATCH ${CMAKE_MATCH_3})
-    set(PROJECT_VERSION_TWEAK ${CMAKE_MATCH_4})
+    obrin_set_version(${ARG_VERSION})
     set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}-resources)
-    configure_file(${PROJECT_SOURCE_DIR}/app/obrin.rc.in ${dir}/obrin.rc @ONLY)
+    configure_file(${OBRIN_VERSION_RC_IN} ${dir}/obrin.rc @ONLY)
     configure_file(${PROJECT_SOURCE_DIR}/win32/Obrin.exe.manifest ${dir}/Obrin.exe.manifest @ONLY)
     configure_file(${PROJECT_SOURCE_DIR}/win32/Obrin.rc ${dir}/Obrin.rc COPYONLY)
 

@@ -2,11 +2,13 @@
 
 #include "CalendarAdapter.h"
 #include "CaptionPanel.h"
+#include "DesignColours.h"
 #include "ErrorBox.h"
 #include "Scaling.h"
 #include "UserLanguages.h"
 #include "Utf16.h"
 #include "YearBoxAdapter.h"
+#include "design/ComponentWalk.h"
 
 #include <commctrl.h>
 #include <inputscope.h>
@@ -111,8 +113,8 @@ TForm1::~TForm1() {
     }
 }
 
-HWND &TForm1::handleOf(const design::Component &component) {
-    return components_[static_cast<std::size_t>(&component - design::kComponents.data())];
+HWND TForm1::handleOf(const design::Component &component) const {
+    return components_[design::indexOf(component)];
 }
 
 HWND TForm1::handleNamed(std::string_view name) {
@@ -120,12 +122,10 @@ HWND TForm1::handleNamed(std::string_view name) {
 }
 
 void TForm1::createComponents(HINSTANCE instance) {
-    // In table order, so a parent is made before what it holds.
-    for (std::size_t i = 0; i < design::kComponents.size(); ++i) {
-        const design::Component &c = design::kComponents[i];
+    components_ = design::makeComponents<HWND>(form_, [&](const design::Component &c, HWND parent) {
         const std::wstring text = toUtf16(c.text);
-        HWND parent = handleNamed(c.parent);
-        const auto id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + i));
+        const auto id =
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + design::indexOf(c)));
         const DWORD tabStop = design::isTabStop(c.kind) ? WS_TABSTOP : 0;
         HWND hwnd = nullptr;
         switch (c.kind) {
@@ -154,25 +154,21 @@ void TForm1::createComponents(HINSTANCE instance) {
             calendars_[static_cast<std::size_t>(c.month - 1)] = hwnd;
             break;
         }
-        handleOf(c) = hwnd;
-    }
+        return hwnd;
+    });
     Edit1 = handleNamed("Edit1");
     Button1 = handleNamed("Button1");
     Button2 = handleNamed("Button2");
     Panel1 = handleNamed("Panel1");
 
     // Tab order is z-order among siblings: each parent's components stacked by their rank.
-    const auto stack = [this](std::string_view parent) {
+    for (const auto &siblings : design::siblingsInTabOrder()) {
         HWND previous = HWND_TOP;
-        for (const design::Component *c : design::inTabOrder(parent)) {
+        for (const design::Component *c : siblings) {
             SetWindowPos(handleOf(*c), previous, 0, 0, 0, 0,
                          SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
             previous = handleOf(*c);
         }
-    };
-    stack(design::kFormName);
-    for (const design::Component &c : design::kComponents) {
-        stack(c.name);
     }
 }
 

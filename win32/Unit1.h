@@ -58,7 +58,7 @@ private:
     void applyDesign(UINT dpi);
     void placePanel();
     // The control made for a component of the table.
-    HWND &handleOf(const design::Component &component);
+    HWND handleOf(const design::Component &component) const;
     HWND handleNamed(std::string_view name);
     // Runs a handler for an event; an error that leaves it goes to the error box instead of
     // through the window procedure.

@@ -1,22 +1,21 @@
 #include "CalendarAdapter.h"
 
 #include "calendar/MonthCalendar.h"
+#include "runtime/DateTime.h"
 #include "runtime/Exceptions.h"
 
-#include <cmath>
+#include <cstdint>
 
 namespace obrin {
 
-namespace {
-// The Julian day number of 30 December 1899, where TDate counts from.
-constexpr qint64 kTDateEpochJulianDay = 2415019;
-} // namespace
-
 QDate CalendarAdapter::toQDate(runtime::TDate date) {
-    if (!std::isfinite(date) || std::abs(date) > 1e8) {
-        return {};
-    }
-    return QDate::fromJulianDay(kTDateEpochJulianDay + static_cast<qint64>(std::trunc(date)));
+    // The run-time routines own the TDate calendar; a date they cannot name decodes as
+    // 0-0-0, which QDate takes as invalid.
+    std::uint16_t year = 0;
+    std::uint16_t month = 0;
+    std::uint16_t day = 0;
+    runtime::DecodeDate(date, year, month, day);
+    return QDate(year, month, day);
 }
 
 void CalendarAdapter::setDate(runtime::TDate date) {

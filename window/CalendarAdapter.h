@@ -15,7 +15,7 @@ public:
 
     void setDate(runtime::TDate date) override;
 
-    // The day a TDate's whole part names (days from 30 December 1899).
+    // The day a TDate's whole part names; invalid outside the years 1 to 9999.
     static QDate toQDate(runtime::TDate date);
 
 private:

@@ -10,6 +10,7 @@
 #include "accessibility/TextAccessibility.h"
 #include "calendar/MonthCalendar.h"
 #include "calendar/MonthLookCache.h"
+#include "design/ComponentWalk.h"
 #include "fonts/DesignFonts.h"
 
 #include <QPushButton>
@@ -41,11 +42,7 @@ void TForm1::createComponents(const ClockPort &clock) {
     setBackgroundRole(design::toColorRole(design::kFormColour.kind));
     setAutoFillBackground(true);
 
-    // In table order, so a parent is made before what it holds.
-    for (const design::Component &c : design::kComponents) {
-        QWidget *parent = c.parent == design::kFormName
-                              ? this
-                              : findChild<QWidget *>(design::toQString(c.parent));
+    design::makeComponents<QWidget *>(this, [&](const design::Component &c, QWidget *parent) {
         QWidget *component = createComponent(c, parent, clock);
         component->setObjectName(design::toQString(c.name));
         // Each gets its font, the window's when the design gives it none: a font only passed
@@ -55,7 +52,8 @@ void TForm1::createComponents(const ClockPort &clock) {
         // replaces after start-up.
         component->setFont(designFont(c.font ? *c.font : design::kWindowFont));
         component->setGeometry(design::toQRect(c.place));
-    }
+        return component;
+    });
     Edit1 = findChild<QLineEdit *>(QStringLiteral("Edit1"));
     Button1 = findChild<QPushButton *>(QStringLiteral("Button1"));
     Button2 = findChild<QPushButton *>(QStringLiteral("Button2"));
@@ -116,9 +114,9 @@ MonthCalendar *TForm1::createCalendar(int month, QWidget *parent, const ClockPor
 void TForm1::setTabOrders() {
     // Qt keeps one focus chain; chaining each parent's tab stops by rank puts them in order
     // among their siblings, as the design ranks them.
-    const auto chain = [this](std::string_view parent) {
+    for (const auto &siblings : design::siblingsInTabOrder()) {
         QWidget *previous = nullptr;
-        for (const design::Component *c : design::inTabOrder(parent)) {
+        for (const design::Component *c : siblings) {
             if (design::isTabStop(c->kind)) {
                 auto *stop = findChild<QWidget *>(design::toQString(c->name));
                 if (previous) {
@@ -127,10 +125,6 @@ void TForm1::setTabOrders() {
                 previous = stop;
             }
         }
-    };
-    chain(design::kFormName);
-    for (const design::Component &c : design::kComponents) {
-        chain(c.name);
     }
 }
 

@@ -30,10 +30,6 @@ void YearForm::FormCreate(EventSource /*Sender*/) {
     logic().FormCreate();
 }
 
-void YearForm::ShowYear() {
-    logic().ShowYear();
-}
-
 void YearForm::Edit1Change(EventSource /*Sender*/) {
     logic().Edit1Change();
 }

@@ -73,8 +73,6 @@ private:
     };
 
     void bind(Adapters adapters, const ClockPort &clock, BeepPort &beeper);
-    // Private: reached from the handlers only, through YearLogic.
-    void ShowYear();
     YearLogic &logic();
 
     Adapters adapters_;

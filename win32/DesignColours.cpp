@@ -1,4 +1,4 @@
-#include "Scaling.h"
+#include "DesignColours.h"
 
 namespace obrin::win32 {
 
