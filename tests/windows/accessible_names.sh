@@ -13,7 +13,7 @@
 #
 #   accessible_names.sh OBRIN_EXE DRIVER_EXE
 #
-# Wine's prefix is WINEPREFIX, by default build-windows/wineprefix (see scripts/wine-run).
+# Wine's prefix is scripts/lib/wine-prefix.sh's.
 set -euo pipefail
 obrin=$(realpath "$1")
 

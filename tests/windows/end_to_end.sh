@@ -5,7 +5,7 @@
 #
 #   end_to_end.sh OBRIN_EXE DRIVER_EXE BELL_COUNTER
 #
-# Wine's prefix is WINEPREFIX, by default build-windows/wineprefix (see scripts/wine-run).
+# Wine's prefix is scripts/lib/wine-prefix.sh's.
 set -euo pipefail
 obrin=$(realpath "$1")
 bell_counter=$(realpath "$3")

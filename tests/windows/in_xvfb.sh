@@ -2,7 +2,8 @@
 # Runs a command (a Windows program under scripts/wine-run) in a private Xvfb.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-export WINEPREFIX=${WINEPREFIX:-$here/../../build-windows/wineprefix}
+# shellcheck source=scripts/lib/wine-prefix.sh
+source "$here/../../scripts/lib/wine-prefix.sh"
 cleanup() {
     timeout 15 /usr/lib/wine/wineserver -w 2>/dev/null || true
     [[ -n "${xvfb:-}" ]] && kill "$xvfb" 2>/dev/null || true

@@ -13,7 +13,7 @@
 #
 #   start_wine_test DRIVER_EXE
 #                     a work folder ($work) and Wine on a private X server (use_wine) in the
-#                     shared prefix, WINEPREFIX or build-windows/wineprefix; on exit the program
+#                     shared prefix (scripts/lib/wine-prefix.sh's); on exit the program
 #                     ($app) and the processes in $test_processes (an array) are ended, then
 #                     Wine, which holds the X server until it winds down, then the X server, and
 #                     the folder is removed. $wine_run is scripts/wine-run.
@@ -41,7 +41,9 @@ start_wine_test() {
     test_processes=()
     work=$(mktemp -d)
     trap end_wine_test EXIT
-    use_wine "${WINEPREFIX:-$root/build-windows/wineprefix}"
+    # shellcheck source=scripts/lib/wine-prefix.sh
+    source "$root/scripts/lib/wine-prefix.sh"
+    use_wine "$WINEPREFIX"
 }
 
 end_wine_test() {
