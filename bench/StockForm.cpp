@@ -1,5 +1,6 @@
 #include "StockForm.h"
 
+#include "calendar/MonthCalendar.h"
 #include "fonts/DesignFonts.h"
 #include "window/FormDesign.h"
 
@@ -17,7 +18,7 @@ StockForm::StockForm(QWidget *parent) : QWidget(parent) {
     installFontSubstitutes();
     setWindowTitle(QStringLiteral("Stock calendars"));
     setFont(designFont(design::kWindowFont));
-    setBackgroundRole(design::toColorRole(design::kFormColour.kind));
+    setBackgroundRole(paletteRole(design::kFormColour));
     setAutoFillBackground(true);
 
     for (const design::Component &c : design::kComponents) {
