@@ -45,7 +45,7 @@ QDate firstOfMonth(QDate date) {
 } // namespace
 
 MonthCalendarPrivate::MonthCalendarPrivate(MonthCalendar *calendar)
-    : q(calendar), clock(localToday) {}
+    : q(calendar), clock(localToday), midnight(calendar) {}
 
 MonthCalendarPrivate::~MonthCalendarPrivate() = default;
 

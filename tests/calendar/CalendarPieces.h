@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QSpinBox>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 
@@ -79,6 +80,17 @@ inline QMenu *todayMenu(const MonthCalendar &calendar) {
 inline QSpinBox *yearSpinBox(const MonthCalendar &calendar) {
     return calendar.findChild<QSpinBox *>(QStringLiteral("yearSpinBox"),
                                           Qt::FindDirectChildrenOnly);
+}
+
+// The timer that repeats a held arrow, once made: of the calendar's timers, the one that runs
+// every MonthCalendar::ArrowRepeatMs (the other waits for midnight, once).
+inline QTimer *arrowRepeatTimer(const MonthCalendar &calendar) {
+    for (QTimer *timer : calendar.findChildren<QTimer *>(Qt::FindDirectChildrenOnly)) {
+        if (!timer->isSingleShot() && timer->interval() == MonthCalendar::ArrowRepeatMs) {
+            return timer;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace obrin::test

@@ -62,11 +62,6 @@ private:
     }
     void makeCalendar(const QString &locale);
 
-    // The timer that repeats a held arrow, once made.
-    QTimer *repeatTimer() const {
-        return cal_->findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly);
-    }
-
     std::unique_ptr<MonthCalendar> cal_;
 };
 
@@ -150,10 +145,10 @@ void CalendarX11Test::heldArrowRepeats() {
     QVERIFY(moveTo(*cal_, arrow.center()));
     QVERIFY(xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
     // The repeat is a timer of the calendar's own, running while an arrow is held.
-    QTRY_VERIFY(repeatTimer() && repeatTimer()->isActive());
+    QTRY_VERIFY(arrowRepeatTimer(*cal_) && arrowRepeatTimer(*cal_)->isActive());
     QTRY_VERIFY(cal_->shownMonth() >= QDate(2004, 4, 1));
     QVERIFY(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
-    QTRY_VERIFY(!repeatTimer()->isActive());
+    QTRY_VERIFY(!arrowRepeatTimer(*cal_)->isActive());
     const QDate stopped = cal_->shownMonth();
     QTest::qWait(3 * MonthCalendar::ArrowRepeatMs);
     QCOMPARE(cal_->shownMonth(), stopped);

@@ -895,7 +895,7 @@ void MonthCalendarTest::heldArrowGoesOnScrolling() {
     QCOMPARE(cal->shownMonth(), QDate(2004, 2, 1));
     QVERIFY(pixelsNear(cal->grab().toImage(), l.nextArrow, kNavy, 10) > 2 * unpressedNavy);
     // The repeat is a timer of the calendar's own, running while an arrow is held.
-    auto *repeat = cal->findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly);
+    QTimer *repeat = arrowRepeatTimer(*cal);
     QVERIFY(repeat);
     QVERIFY(repeat->isActive());
     QCOMPARE(MonthCalendar::ArrowRepeatMs, 350);

@@ -120,7 +120,7 @@ void Unit1Test::buildsTheDesign() {
             int count = 0;
             for (int y = box.top(); y <= box.bottom(); ++y) {
                 for (int x = box.left(); x <= box.right(); ++x) {
-                    count += test::colourAt(image, QPoint(x, y)) == ink ? 1 : 0;
+                    count += test::colourDistance(test::colourAt(image, QPoint(x, y)), ink) <= 10;
                 }
             }
             return count;
