@@ -6,7 +6,7 @@
 namespace obrin::accessibility {
 
 ArrowButtonAccessible::ArrowButtonAccessible(const MonthCalendarAccessible *table,
-                                             MonthHit::Part arrow)
+                                             MonthCalendar::Arrow arrow)
     : TablePartAccessible(table), arrow_(arrow) {}
 
 QString ArrowButtonAccessible::text(QAccessible::Text type) const {

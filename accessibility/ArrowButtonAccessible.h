@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TablePartAccessible.h"
-#include "calendar/MonthLayout.h"
+#include "calendar/MonthCalendar.h"
 
 namespace obrin::accessibility {
 
@@ -10,9 +10,9 @@ namespace obrin::accessibility {
 // click on the arrow does. It is disabled where the range ends.
 class ArrowButtonAccessible : public TablePartAccessible, public QAccessibleActionInterface {
 public:
-    ArrowButtonAccessible(const MonthCalendarAccessible *table, MonthHit::Part arrow);
+    ArrowButtonAccessible(const MonthCalendarAccessible *table, MonthCalendar::Arrow arrow);
 
-    MonthHit::Part arrow() const { return arrow_; }
+    MonthCalendar::Arrow arrow() const { return arrow_; }
 
     // QAccessibleInterface
     QString text(QAccessible::Text type) const override;
@@ -27,7 +27,7 @@ public:
     QStringList keyBindingsForAction(const QString &actionName) const override;
 
 private:
-    MonthHit::Part arrow_;
+    MonthCalendar::Arrow arrow_;
 };
 
 } // namespace obrin::accessibility

@@ -4,7 +4,6 @@
 
 #include "MonthCalendarAccessible.h"
 #include "calendar/MonthCalendar.h"
-#include "calendar/MonthGrid.h"
 
 namespace obrin::accessibility {
 
@@ -87,12 +86,12 @@ QList<QAccessibleInterface *> DayCellAccessible::rowHeaderCells() const {
 
 int DayCellAccessible::columnIndex() const {
     const int at = cell();
-    return at < 0 ? -1 : at % MonthGrid::Columns;
+    return at < 0 ? -1 : at % MonthCalendar::Columns;
 }
 
 int DayCellAccessible::rowIndex() const {
     const int at = cell();
-    return at < 0 ? -1 : at / MonthGrid::Columns;
+    return at < 0 ? -1 : at / MonthCalendar::Columns;
 }
 
 int DayCellAccessible::columnExtent() const {

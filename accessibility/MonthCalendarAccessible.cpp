@@ -68,11 +68,11 @@ QAccessibleInterface *MonthCalendarAccessible::dayCell(int cell) const {
     return QAccessible::accessibleInterface(id);
 }
 
-QAccessibleInterface *MonthCalendarAccessible::arrowButton(MonthHit::Part arrow) const {
-    if ((arrow != MonthHit::PreviousArrow && arrow != MonthHit::NextArrow) || !isValid()) {
+QAccessibleInterface *MonthCalendarAccessible::arrowButton(MonthCalendar::Arrow arrow) const {
+    if (!isValid()) {
         return nullptr;
     }
-    QAccessible::Id &id = arrowIds_[arrow == MonthHit::PreviousArrow ? 0 : 1];
+    QAccessible::Id &id = arrowIds_[arrow == MonthCalendar::Arrow::Previous ? 0 : 1];
     if (!id) {
         id = QAccessible::registerAccessibleInterface(new ArrowButtonAccessible(this, arrow));
     }
@@ -98,7 +98,8 @@ QAccessibleInterface *MonthCalendarAccessible::child(int index) const {
         return dayCell(index - HeaderCount);
     }
     if (index < FirstWidget) {
-        return arrowButton(index == FirstArrow ? MonthHit::PreviousArrow : MonthHit::NextArrow);
+        return arrowButton(index == FirstArrow ? MonthCalendar::Arrow::Previous
+                                               : MonthCalendar::Arrow::Next);
     }
     return QAccessibleWidget::child(index - FirstWidget);
 }
@@ -115,7 +116,7 @@ int MonthCalendarAccessible::indexOfChild(const QAccessibleInterface *child) con
         return cell >= 0 && dayCell(cell) == child ? HeaderCount + cell : -1;
     }
     if (auto *arrow = dynamic_cast<const ArrowButtonAccessible *>(child)) {
-        const bool previous = arrow->arrow() == MonthHit::PreviousArrow;
+        const bool previous = arrow->arrow() == MonthCalendar::Arrow::Previous;
         return arrowButton(arrow->arrow()) == child ? FirstArrow + (previous ? 0 : 1) : -1;
     }
     const int index = QAccessibleWidget::indexOfChild(child);
@@ -132,7 +133,8 @@ QAccessibleInterface *MonthCalendarAccessible::childAt(int x, int y) const {
     }
     const MonthCalendar *calendar = this->calendar();
     const QPoint at = calendar->mapFromGlobal(QPoint(x, y));
-    for (MonthHit::Part arrow : {MonthHit::PreviousArrow, MonthHit::NextArrow}) {
+    for (MonthCalendar::Arrow arrow :
+         {MonthCalendar::Arrow::Previous, MonthCalendar::Arrow::Next}) {
         if (calendar->arrowRect(arrow).contains(at)) {
             return arrowButton(arrow);
         }
@@ -178,10 +180,10 @@ QAccessibleInterface *MonthCalendarAccessible::summary() const {
 }
 
 QAccessibleInterface *MonthCalendarAccessible::cellAt(int row, int column) const {
-    if (row < 0 || row >= MonthGrid::Rows || column < 0 || column >= MonthGrid::Columns) {
+    if (row < 0 || row >= MonthCalendar::Rows || column < 0 || column >= MonthCalendar::Columns) {
         return nullptr;
     }
-    return dayCell(row * MonthGrid::Columns + column);
+    return dayCell(row * MonthCalendar::Columns + column);
 }
 
 int MonthCalendarAccessible::selectedCellCount() const {
@@ -219,11 +221,11 @@ int MonthCalendarAccessible::selectedRowCount() const {
 }
 
 int MonthCalendarAccessible::columnCount() const {
-    return MonthGrid::Columns;
+    return MonthCalendar::Columns;
 }
 
 int MonthCalendarAccessible::rowCount() const {
-    return MonthGrid::Rows;
+    return MonthCalendar::Rows;
 }
 
 QList<int> MonthCalendarAccessible::selectedColumns() const {

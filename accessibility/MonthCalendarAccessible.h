@@ -5,12 +5,7 @@
 
 #include <array>
 
-#include "calendar/MonthGrid.h"
-#include "calendar/MonthLayout.h"
-
-namespace obrin {
-class MonthCalendar;
-}
+#include "calendar/MonthCalendar.h"
 
 namespace obrin::accessibility {
 
@@ -70,14 +65,14 @@ public:
     // What the parts read, valid while the calendar lives.
     MonthCalendar *calendar() const;
     // The parts, made on first use: the weekday name over `column`, the day in `cell` (0 to 41)
-    // of the page shown now, and an arrow (MonthHit::PreviousArrow or MonthHit::NextArrow).
+    // of the page shown now, and a title arrow.
     QAccessibleInterface *headerCell(int column) const;
     QAccessibleInterface *dayCell(int cell) const;
-    QAccessibleInterface *arrowButton(MonthHit::Part arrow) const;
+    QAccessibleInterface *arrowButton(MonthCalendar::Arrow arrow) const;
 
 private:
-    static constexpr int HeaderCount = MonthGrid::Columns;
-    static constexpr int CellCount = MonthGrid::CellCount;
+    static constexpr int HeaderCount = MonthCalendar::Columns;
+    static constexpr int CellCount = MonthCalendar::CellCount;
     static constexpr int ArrowCount = 2; // previous, next
     static constexpr int FirstArrow = HeaderCount + CellCount;
     static constexpr int FirstWidget = FirstArrow + ArrowCount;

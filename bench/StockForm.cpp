@@ -1,5 +1,6 @@
 #include "StockForm.h"
 
+#include "calendar/MonthCalendar.h"
 #include "design/ComponentWalk.h"
 #include "fonts/DesignFonts.h"
 #include "window/FormDesign.h"
@@ -18,7 +19,7 @@ StockForm::StockForm(QWidget *parent) : QWidget(parent) {
     installFontSubstitutes();
     setWindowTitle(QStringLiteral("Stock calendars"));
     setFont(designFont(design::kWindowFont));
-    setBackgroundRole(design::toColorRole(design::kFormColour.kind));
+    setBackgroundRole(paletteRole(design::kFormColour));
     setAutoFillBackground(true);
 
     design::makeComponents<QWidget *>(this, [this](const design::Component &c, QWidget *parent) {

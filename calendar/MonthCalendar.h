@@ -1,38 +1,27 @@
 #pragma once
 
 #include <QDate>
-#include <QPoint>
-#include <QTimer>
+#include <QPalette>
+#include <QRect>
+#include <QString>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
-#include <utility>
 
-#include "MonthColours.h"
-#include "MonthGlyphs.h"
-#include "MonthGrid.h"
-#include "MonthLayout.h"
-#include "MonthText.h"
 #include "design/DesignTable.h"
-
-class QMenu;
-class QPixmap;
-class QSpinBox;
 
 namespace obrin {
 
-struct MonthLook;
-class MonthLookCache;
-enum class ArrowState;
-class MonthCalendarTestPeer;
+class MonthCalendarPrivate;
 
 // A one-month calendar: a title with scroll arrows, weekday names, six week rows and a today
 // line. Setting its date selects that day and shows its month.
 //
 // One painted widget rather than QCalendarWidget: twelve of these share the window at
 // 162 x 143, where the stock widget cuts weekday names and the sixth week, and stepping a year
-// must repaint all twelve at once. Everything the paint needs is laid out beforehand.
+// must repaint all twelve at once. Calendars of one font, locale, size and today lay out and
+// shape their common parts once between them.
 // How it answers the mouse and keys is the README's "Using it".
 class MonthCalendar : public QWidget {
     Q_OBJECT
@@ -41,6 +30,15 @@ class MonthCalendar : public QWidget {
 public:
     // Where today's date comes from; the local clock unless told otherwise.
     using Clock = std::function<QDate()>;
+
+    // The page: 42 days, seven to a week row. Cells are numbered 0 to 41 row by row, columns
+    // 0 to 6.
+    static constexpr int Columns = 7;
+    static constexpr int Rows = 6;
+    static constexpr int CellCount = Columns * Rows;
+
+    // The title's two arrows: Previous goes a month back, Next a month on.
+    enum class Arrow { Previous, Next };
 
     explicit MonthCalendar(QWidget *parent = nullptr);
     ~MonthCalendar() override;
@@ -57,19 +55,14 @@ public:
     // The first day of the month shown.
     QDate shownMonth() const;
 
-    // Its colours, part by part; a desktop colour follows the palette. Until told otherwise,
-    // the desktop's colours, as the common control has them.
-    design::CalendarColours colours() const;
+    // Its colours, part by part; a desktop colour follows the palette (paletteRole below).
+    // Until told otherwise, the desktop's colours, as the common control has them.
     void setColours(const design::CalendarColours &colours);
 
     void setClock(Clock clock);
     QDate today() const;
     // Reads today from the clock again; called at every local midnight.
     void updateToday();
-
-    // Calendars given one cache share the looks they have in common. Each calendar has a cache
-    // of its own until it is given one.
-    void setLookCache(std::shared_ptr<MonthLookCache> cache);
 
     // What the calendar writes.
     QString titleText() const;
@@ -81,8 +74,8 @@ public:
     QRect titleYearRect() const;
 
     // The page and its parts, for what reads the calendar rather than sees it (assistive
-    // technology). Cells are numbered 0 to 41 row by row, columns 0 to 6; places are in the
-    // calendar's device-independent pixels, an empty rectangle for a part there is not.
+    // technology). Places are in the calendar's device-independent pixels, an empty rectangle
+    // for a part there is not.
     // The date in `cell` of the page shown now, and where the page shows `date` (or -1).
     QDate dateAt(int cell) const;
     int cellOf(QDate date) const;
@@ -91,13 +84,12 @@ public:
     // Where a day's cell is painted, and a weekday name above its column.
     QRect cellRect(int cell) const;
     QRect weekdayRect(int column) const;
-    // The title's arrows, MonthHit::PreviousArrow and MonthHit::NextArrow: where each is
-    // painted, whether the range lets it go a month further its way, what a click on it does (a
-    // month back or on) and its name ("Previous month", "Next month").
-    QRect arrowRect(MonthHit::Part arrow) const;
-    bool arrowCanScroll(MonthHit::Part arrow) const;
-    void scrollByArrow(MonthHit::Part arrow);
-    QString arrowName(MonthHit::Part arrow) const;
+    // A title arrow: where it is painted, whether the range lets it go a month further its way,
+    // what a click on it does and its name ("Previous month", "Next month").
+    QRect arrowRect(Arrow arrow) const;
+    bool arrowCanScroll(Arrow arrow) const;
+    void scrollByArrow(Arrow arrow);
+    QString arrowName(Arrow arrow) const;
 
     // How long a held arrow waits between two months.
     static constexpr int ArrowRepeatMs = 350;
@@ -129,68 +121,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Tests read the page, the layout and the mouse's state through it. The pop-ups need no
-    // peer: they are children named "monthMenu", "todayMenu" and "yearSpinBox".
-    friend class MonthCalendarTestPeer;
-    struct Caches; // the look, the page's glyphs and the pixels painted once
-
-    void applyLocale();
-    void showMonthOf(QDate date);
-    void applyDate(QDate date);
-    void selectDate(QDate date);
-    void scrollMonths(int months);
-    void showMonth(int year, int month);
-    void updateAccessibleTexts();
-    // Tells assistive technology that the selected day's cell is now the current one.
-    void announceSelectedDay();
-    void resolveColors();
-    void invalidateLook();
-    const MonthLook &look() const;
-    const PageGlyphs &pageGlyphs() const;
-    const QPixmap &still(qreal pixelRatio) const;
-    ArrowState arrowState(MonthHit::Part arrow) const;
-    // The cell that looks selected: the one the pointer holds, else the date's; -1 for none.
-    int selectedCell() const;
-    void armMidnightTimer();
-    QRect cellRectOf(QDate date) const;
-    // The month's part of the title and the year's.
-    std::pair<QRect, QRect> titleFields() const;
-    void trackTo(int cell);
-    void holdArrow(MonthHit::Part arrow);
-    void repeatArrow();
-    void closeYearSpinBox();
-    void showTodayMenu(QPoint globalAt);
-    void dropMenus();
-
-    QDate date_;
-    design::CalendarColours colours_ = design::kDesktopCalendarColours;
-    // The colours actually painted: the desktop colours among them as the palette has them.
-    MonthColours painted_;
-    Clock clock_;
-    QDate today_;
-    QTimer midnight_{this};
-
-    Qt::DayOfWeek firstDayOfWeek_ = Qt::Sunday;
-    MonthTitleFormat titleFormat_;
-    MonthGrid grid_;
-    QString titleText_;
-    std::shared_ptr<MonthLookCache> lookCache_;
-    // Rebuilt on demand, from const functions too: a cache of what the state above gives.
-    std::unique_ptr<Caches> caches_;
-
-    // What the mouse is doing; the menus, the spin box and the timer are made on first use.
-    // trackCell_ is the day the button went down on and the pointer is on now, while it is
-    // held, else -1; heldArrow_ the arrow held down, which looks pressed while the pointer is
-    // on it.
-    int trackCell_ = -1;
-    MonthHit::Part heldArrow_ = MonthHit::Nothing;
-    bool pointerOnArrow_ = false;
-    // A touchpad turns the wheel by parts of a notch; they add up to whole months.
-    int wheelRemainder_ = 0;
-    QTimer *arrowRepeat_ = nullptr;
-    QMenu *monthMenu_ = nullptr;
-    QMenu *todayMenu_ = nullptr;
-    QSpinBox *yearSpin_ = nullptr;
+    const std::unique_ptr<MonthCalendarPrivate> d;
 };
+
+// The palette role a desktop colour of the design follows, as the Windows system colour follows
+// the user's scheme; NoRole for an RGB colour. The calendar reads its desktop colours so, and the
+// window around it its own.
+QPalette::ColorRole paletteRole(design::Colour colour);
 
 } // namespace obrin

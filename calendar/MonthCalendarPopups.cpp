@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "MonthCalendar_p.h"
 #include "MonthLook.h"
 #include "fonts/ScriptFaces.h"
 
@@ -26,113 +27,113 @@ void closeOnChoice(QMenu *menu) {
 
 } // namespace
 
-void MonthCalendar::dropMenus() {
+void MonthCalendarPrivate::dropMenus() {
     // They are written in the old language; they are made again when next used.
-    delete monthMenu_;
-    monthMenu_ = nullptr;
-    delete todayMenu_;
-    todayMenu_ = nullptr;
+    delete monthMenu;
+    monthMenu = nullptr;
+    delete todayMenu;
+    todayMenu = nullptr;
 }
 
 void MonthCalendar::showMonthMenu() {
-    if (!monthMenu_) {
-        monthMenu_ = new QMenu(this);
-        monthMenu_->setObjectName(QStringLiteral("monthMenu"));
-        closeOnChoice(monthMenu_);
-        monthMenu_->setAccessibleName(tr("Month"));
+    if (!d->monthMenu) {
+        d->monthMenu = new QMenu(this);
+        d->monthMenu->setObjectName(QStringLiteral("monthMenu"));
+        closeOnChoice(d->monthMenu);
+        d->monthMenu->setAccessibleName(tr("Month"));
         const QLocale locale = this->locale();
         for (int m = 1; m <= 12; ++m) {
             const QString name = locale.standaloneMonthName(m, QLocale::LongFormat);
-            QAction *action = monthMenu_->addAction(name);
-            action->setFont(faceForText(name, monthMenu_->font()));
+            QAction *action = d->monthMenu->addAction(name);
+            action->setFont(faceForText(name, d->monthMenu->font()));
             action->setData(m);
             connect(action, &QAction::triggered, this,
-                    [this, m] { showMonth(grid_.month().year(), m); });
+                    [this, m] { d->showMonth(d->grid.month().year(), m); });
         }
     }
-    const QList<QAction *> actions = monthMenu_->actions();
+    const QList<QAction *> actions = d->monthMenu->actions();
     // At the ends of the range, the months the calendar cannot show are there but greyed.
-    const int year = grid_.month().year();
+    const int year = d->grid.month().year();
     for (int m = 1; m <= 12; ++m) {
         const QDate first(year, m, 1);
         actions[m - 1]->setEnabled(first.addDays(first.daysInMonth() - 1) >= minimumDate() &&
                                    first <= maximumDate());
     }
-    QAction *current = actions.value(grid_.month().month() - 1);
-    monthMenu_->setActiveAction(current);
+    QAction *current = actions.value(d->grid.month().month() - 1);
+    d->monthMenu->setActiveAction(current);
     // Under the month's name, from where it starts: right to left, the menu's right edge under
     // the name's (Qt opens a menu rightwards from the point it is given, in either direction).
     const QRect name = titleMonthRect();
-    const QPoint at = isRightToLeft()
-                          ? QPoint(name.right() + 1 - monthMenu_->sizeHint().width(), name.bottom())
-                          : name.bottomLeft();
-    monthMenu_->popup(mapToGlobal(at), current);
+    const QPoint at =
+        isRightToLeft() ? QPoint(name.right() + 1 - d->monthMenu->sizeHint().width(), name.bottom())
+                        : name.bottomLeft();
+    d->monthMenu->popup(mapToGlobal(at), current);
 }
 
 void MonthCalendar::showYearSpinBox() {
-    if (!yearSpin_) {
-        yearSpin_ = new QSpinBox(this);
-        yearSpin_->setObjectName(QStringLiteral("yearSpinBox"));
-        yearSpin_->setRange(minimumDate().year(), maximumDate().year());
-        yearSpin_->setAccelerated(true);
+    if (!d->yearSpin) {
+        d->yearSpin = new QSpinBox(this);
+        d->yearSpin->setObjectName(QStringLiteral("yearSpinBox"));
+        d->yearSpin->setRange(minimumDate().year(), maximumDate().year());
+        d->yearSpin->setAccelerated(true);
         // A year is no amount: 2026, not 2,026.
-        yearSpin_->setGroupSeparatorShown(false);
-        yearSpin_->installEventFilter(this);
-        connect(yearSpin_, &QSpinBox::valueChanged, this,
-                [this](int year) { showMonth(year, grid_.month().month()); });
-        connect(yearSpin_, &QSpinBox::editingFinished, this, &MonthCalendar::closeYearSpinBox);
+        d->yearSpin->setGroupSeparatorShown(false);
+        d->yearSpin->installEventFilter(this);
+        connect(d->yearSpin, &QSpinBox::valueChanged, this,
+                [this](int year) { d->showMonth(year, d->grid.month().month()); });
+        connect(d->yearSpin, &QSpinBox::editingFinished, this, [this] { d->closeYearSpinBox(); });
     }
-    yearSpin_->setAccessibleName(tr("Year"));
-    yearSpin_->setFont(font());
+    d->yearSpin->setAccessibleName(tr("Year"));
+    d->yearSpin->setFont(font());
     {
-        const QSignalBlocker quiet(yearSpin_);
-        yearSpin_->setValue(grid_.month().year());
+        const QSignalBlocker quiet(d->yearSpin);
+        d->yearSpin->setValue(d->grid.month().year());
     }
     const QRect year = titleYearRect();
-    const QRect band = look().layout.titleTextRect;
-    const int width = std::min(band.width(), yearSpin_->sizeHint().width());
+    const QRect band = d->look().layout.titleTextRect;
+    const int width = std::min(band.width(), d->yearSpin->sizeHint().width());
     const int left = std::clamp(year.left(), band.left(), band.right() + 1 - width);
-    yearSpin_->setGeometry(left, band.top(), width, band.height());
-    yearSpin_->show();
-    yearSpin_->setFocus(Qt::OtherFocusReason);
-    yearSpin_->selectAll();
+    d->yearSpin->setGeometry(left, band.top(), width, band.height());
+    d->yearSpin->show();
+    d->yearSpin->setFocus(Qt::OtherFocusReason);
+    d->yearSpin->selectAll();
 }
 
-void MonthCalendar::closeYearSpinBox() {
-    if (!yearSpin_ || yearSpin_->isHidden()) {
+void MonthCalendarPrivate::closeYearSpinBox() {
+    if (!yearSpin || yearSpin->isHidden()) {
         return;
     }
-    const bool hadFocus = yearSpin_->hasFocus();
-    yearSpin_->hide();
+    const bool hadFocus = yearSpin->hasFocus();
+    yearSpin->hide();
     if (hadFocus) {
-        setFocus(Qt::OtherFocusReason);
+        q->setFocus(Qt::OtherFocusReason);
     }
 }
 
 bool MonthCalendar::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == yearSpin_ && event->type() == QEvent::KeyPress) {
+    if (watched == d->yearSpin && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
-            closeYearSpinBox();
+            d->closeYearSpinBox();
             return true;
         }
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void MonthCalendar::showTodayMenu(QPoint globalAt) {
-    if (!todayMenu_) {
-        todayMenu_ = new QMenu(this);
-        todayMenu_->setObjectName(QStringLiteral("todayMenu"));
-        closeOnChoice(todayMenu_);
-        QAction *action = todayMenu_->addAction(tr("Go to today"));
-        action->setFont(faceForText(action->text(), todayMenu_->font()));
-        connect(action, &QAction::triggered, this, &MonthCalendar::goToToday);
+void MonthCalendarPrivate::showTodayMenu(QPoint globalAt) {
+    if (!todayMenu) {
+        todayMenu = new QMenu(q);
+        todayMenu->setObjectName(QStringLiteral("todayMenu"));
+        closeOnChoice(todayMenu);
+        QAction *action = todayMenu->addAction(MonthCalendar::tr("Go to today"));
+        action->setFont(faceForText(action->text(), todayMenu->font()));
+        QObject::connect(action, &QAction::triggered, q, &MonthCalendar::goToToday);
     }
     // Its one item ready for Enter.
-    QAction *item = todayMenu_->actions().value(0);
-    todayMenu_->setActiveAction(item);
-    todayMenu_->popup(globalAt, item);
+    QAction *item = todayMenu->actions().value(0);
+    todayMenu->setActiveAction(item);
+    todayMenu->popup(globalAt, item);
 }
 
 void MonthCalendar::contextMenuEvent(QContextMenuEvent *event) {
@@ -141,7 +142,7 @@ void MonthCalendar::contextMenuEvent(QContextMenuEvent *event) {
     // then would be closed by that press at once. From the keyboard the menu opens at the
     // selected day.
     if (event->reason() != QContextMenuEvent::Mouse) {
-        showTodayMenu(mapToGlobal(cellRectOf(date_).center()));
+        d->showTodayMenu(mapToGlobal(d->cellRectOf(d->date).center()));
     }
     event->accept();
 }

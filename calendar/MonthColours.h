@@ -1,21 +1,20 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
+
+#include "design/DesignTable.h"
 
 namespace obrin {
 
 // The colours a month is painted in, part by part: the calendar's colours with each desktop
 // colour read from its palette.
-struct MonthColours {
-    QColor back;         // around the month
-    QColor text;         // days of the month
-    QColor titleBack;    // behind the month title
-    QColor titleText;    // the month title
-    QColor monthBack;    // behind the day grid
-    QColor trailingText; // days of the neighbouring months
-    QColor todayRing;    // the circle around today, in the grid and before the today line
+using MonthColours = design::CalendarColoursOf<QColor>;
 
-    friend bool operator==(const MonthColours &, const MonthColours &) = default;
-};
+// An RGB colour as it is; a desktop colour as `palette` has it now.
+QColor paletteColour(design::Colour colour, const QPalette &palette);
+
+// Each of the design's colours so.
+MonthColours paletteColours(const design::CalendarColours &colours, const QPalette &palette);
 
 } // namespace obrin

@@ -3,15 +3,18 @@
 #include <QDate>
 #include <Qt>
 
+#include "MonthCalendar.h"
+
 namespace obrin {
 
 // The 42 days one month page shows, seven to a week row, the week starting on a given day.
 // Pure date arithmetic, so the page can be checked without painting anything.
 class MonthGrid {
 public:
-    static constexpr int Columns = 7;
-    static constexpr int Rows = 6;
-    static constexpr int CellCount = Columns * Rows;
+    // The page's shape, as the calendar shows it.
+    static constexpr int Columns = MonthCalendar::Columns;
+    static constexpr int Rows = MonthCalendar::Rows;
+    static constexpr int CellCount = MonthCalendar::CellCount;
 
     MonthGrid() = default;
     // `month` may be any day of the month; the page is that month's.

@@ -12,6 +12,12 @@ MonthLookKey::MonthLookKey(const QFont &font, const QLocale &locale, QSize size,
     : font(font.key()), size(size), locale(locale.bcp47Name()), today(today),
       todayPattern(obrin::todayPattern()), direction(direction) {}
 
+MonthLookCache &MonthLookCache::shared() {
+    // Widgets live on the one GUI thread; the cache holds no look alive by itself.
+    static MonthLookCache cache;
+    return cache;
+}
+
 std::shared_ptr<const MonthLook> MonthLookCache::look(const QFont &font, const QLocale &locale,
                                                       QSize size, QDate today,
                                                       Qt::LayoutDirection direction) {

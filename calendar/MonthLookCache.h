@@ -32,6 +32,9 @@ struct MonthLookKey {
 // start-up. A look lives as long as a calendar uses it; the cache only finds it again.
 class MonthLookCache {
 public:
+    // The cache every calendar of the program looks in.
+    static MonthLookCache &shared();
+
     std::shared_ptr<const MonthLook> look(const QFont &font, const QLocale &locale, QSize size,
                                           QDate today, Qt::LayoutDirection direction);
 

@@ -53,10 +53,6 @@ struct Colour {
         return {Kind::Rgb, r, g, b};
     }
     static constexpr Colour system(Kind kind) { return {kind}; }
-    // 0x00BBGGRR, the order Windows packs a colour in.
-    constexpr std::uint32_t bgr() const {
-        return std::uint32_t(red) | std::uint32_t(green) << 8 | std::uint32_t(blue) << 16;
-    }
     friend constexpr bool operator==(const Colour &, const Colour &) = default;
 };
 
@@ -132,17 +128,27 @@ inline constexpr std::array<Component, 16> kComponents{{
 inline constexpr int kPanelBevelWidth = 1;
 inline constexpr Colour kPanelColour = kFormColour;
 
-// How a month calendar looks, part by part.
-struct CalendarColours {
-    Colour back;         // around the month
-    Colour text;         // days of the month
-    Colour titleBack;    // behind the month title
-    Colour titleText;    // the month title
-    Colour monthBack;    // behind the day grid
-    Colour trailingText; // days of the neighbouring months
-    Colour todayRing;    // the circle around today, in the grid and before the today line
-    friend constexpr bool operator==(const CalendarColours &, const CalendarColours &) = default;
+// How a month calendar looks, part by part, in colours of type C: the design's own (Colour) here,
+// a toolkit's in a front end, so that the parts are listed once.
+template <typename C> struct CalendarColoursOf {
+    C back;         // around the month
+    C text;         // days of the month
+    C titleBack;    // behind the month title
+    C titleText;    // the month title
+    C monthBack;    // behind the day grid
+    C trailingText; // days of the neighbouring months
+    C todayRing;    // the circle around today, in the grid and before the today line
+
+    // The same parts, each colour turned into another by `f`.
+    template <typename F> constexpr auto map(F f) const {
+        return CalendarColoursOf<decltype(f(back))>{f(back),      f(text),      f(titleBack),
+                                                    f(titleText), f(monthBack), f(trailingText),
+                                                    f(todayRing)};
+    }
+    friend constexpr bool operator==(const CalendarColoursOf &,
+                                     const CalendarColoursOf &) = default;
 };
+using CalendarColours = CalendarColoursOf<Colour>;
 
 // A month calendar that is told no colours follows the desktop's, as the common control does,
 // but for today's ring: the control draws it in pure red whatever the scheme.

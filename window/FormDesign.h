@@ -1,6 +1,5 @@
 #pragma once
 
-#include "calendar/DesignColour.h"
 #include "design/DesignTable.h"
 
 #include <QPoint>

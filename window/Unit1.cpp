@@ -9,7 +9,6 @@
 #include "YearBoxAdapter.h"
 #include "accessibility/TextAccessibility.h"
 #include "calendar/MonthCalendar.h"
-#include "calendar/MonthLookCache.h"
 #include "design/ComponentWalk.h"
 #include "fonts/DesignFonts.h"
 
@@ -20,7 +19,7 @@
 namespace obrin {
 
 TForm1::TForm1(BeepPort &beeper, const ClockPort &clock, ErrorReporter &errors, QWidget *parent)
-    : QWidget(parent), errors_(errors), lookCache_(std::make_shared<MonthLookCache>()) {
+    : QWidget(parent), errors_(errors) {
     createComponents(clock);
     bindYear<YearBoxAdapter, CalendarAdapter>(*Edit1, calendars_, clock, beeper);
     bindEvents();
@@ -39,7 +38,7 @@ void TForm1::createComponents(const ClockPort &clock) {
     setObjectName(design::toQString(design::kFormName));
     setWindowTitle(design::toQString(design::kFormCaption));
     setFont(designFont(design::kWindowFont));
-    setBackgroundRole(design::toColorRole(design::kFormColour.kind));
+    setBackgroundRole(paletteRole(design::kFormColour));
     setAutoFillBackground(true);
 
     design::makeComponents<QWidget *>(this, [&](const design::Component &c, QWidget *parent) {
@@ -92,7 +91,7 @@ QWidget *TForm1::createComponent(const design::Component &c, QWidget *parent,
         auto *panel = new CaptionPanel(parent);
         panel->setCaption(text);
         panel->setLineWidth(design::kPanelBevelWidth);
-        panel->setBackgroundRole(design::toColorRole(design::kPanelColour.kind));
+        panel->setBackgroundRole(paletteRole(design::kPanelColour));
         return panel;
     }
     case design::Kind::MonthCalendar:
@@ -103,7 +102,6 @@ QWidget *TForm1::createComponent(const design::Component &c, QWidget *parent,
 
 MonthCalendar *TForm1::createCalendar(int month, QWidget *parent, const ClockPort &clock) {
     auto *calendar = new MonthCalendar(parent);
-    calendar->setLookCache(lookCache_);
     // The calendars draw the today the year logic reads: one clock for the whole window.
     calendar->setClock([&clock] { return CalendarAdapter::toQDate(clock.today()); });
     calendar->setColours(design::kCalendarColours);

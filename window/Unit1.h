@@ -17,7 +17,6 @@ class CaptionPanel;
 class ClockPort;
 class ErrorReporter;
 class MonthCalendar;
-class MonthLookCache;
 
 namespace design {
 struct Component;
@@ -65,8 +64,6 @@ private:
 
     ErrorReporter &errors_;
     std::array<MonthCalendar *, 12> calendars_{};
-    // The twelve calendars share one font, size, locale and today, so they share their looks.
-    std::shared_ptr<MonthLookCache> lookCache_;
 };
 
 } // namespace obrin

@@ -6,16 +6,15 @@
 #include <QProcess>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
+#include "CalendarPieces.h"
 #include "CalendarTestSupport.h"
-#include "MonthCalendarTestPeer.h"
 #include "calendar/MonthCalendar.h"
 
 namespace obrin::test {
-
-using Peer = MonthCalendarTestPeer;
 
 namespace {
 
@@ -94,8 +93,8 @@ void CalendarX11Test::makeCalendar(const QString &locale) {
 
 void CalendarX11Test::monthMenuWithTheMouse() {
     QVERIFY(clickAt(*cal_, cal_->titleMonthRect().center()));
-    QTRY_VERIFY(Peer::monthMenu(*cal_) && Peer::monthMenu(*cal_)->isVisible());
-    QMenu &menu = *Peer::monthMenu(*cal_);
+    QTRY_VERIFY(monthMenu(*cal_) && monthMenu(*cal_)->isVisible());
+    QMenu &menu = *monthMenu(*cal_);
     QCOMPARE(menu.actions().size(), 12);
     // February: the 31st becomes the 29th.
     QVERIFY(clickAt(menu, menu.actionGeometry(menu.actions()[1]).center()));
@@ -105,18 +104,18 @@ void CalendarX11Test::monthMenuWithTheMouse() {
 
 void CalendarX11Test::yearSpinBoxWithTheKeys() {
     QVERIFY(clickAt(*cal_, cal_->titleYearRect().center()));
-    QTRY_VERIFY(Peer::yearSpinBox(*cal_) && Peer::yearSpinBox(*cal_)->hasFocus());
+    QTRY_VERIFY(yearSpinBox(*cal_) && yearSpinBox(*cal_)->hasFocus());
     QVERIFY(keys({QStringLiteral("Up"), QStringLiteral("Up")}));
     QTRY_COMPARE(cal_->date(), QDate(2006, 1, 31));
     QVERIFY(keys({QStringLiteral("Return")}));
-    QTRY_VERIFY(!Peer::yearSpinBox(*cal_)->isVisible());
+    QTRY_VERIFY(!yearSpinBox(*cal_)->isVisible());
     QVERIFY(cal_->hasFocus());
 
     // The keyboard's way in: Alt+Up, then Down and Escape.
     QVERIFY(keys({QStringLiteral("alt+Up")}));
-    QTRY_VERIFY(Peer::yearSpinBox(*cal_)->isVisible());
+    QTRY_VERIFY(yearSpinBox(*cal_)->isVisible());
     QVERIFY(keys({QStringLiteral("Down"), QStringLiteral("Escape")}));
-    QTRY_VERIFY(!Peer::yearSpinBox(*cal_)->isVisible());
+    QTRY_VERIFY(!yearSpinBox(*cal_)->isVisible());
     QCOMPARE(cal_->date(), QDate(2005, 1, 31));
 }
 
@@ -125,9 +124,9 @@ void CalendarX11Test::goToTodayWithTheRightButton_data() {
 }
 
 void CalendarX11Test::goToTodayWithTheRightButton() {
-    QVERIFY(clickAt(*cal_, Peer::layout(*cal_).cells[20].center(), 3));
-    QTRY_VERIFY(Peer::todayMenu(*cal_) && Peer::todayMenu(*cal_)->isVisible());
-    QCOMPARE(Peer::todayMenu(*cal_)->actions().front()->text(),
+    QVERIFY(clickAt(*cal_, layoutOf(*cal_).cells[20].center(), 3));
+    QTRY_VERIFY(todayMenu(*cal_) && todayMenu(*cal_)->isVisible());
+    QCOMPARE(todayMenu(*cal_)->actions().front()->text(),
              cal_->locale().language() == QLocale::Japanese ? QStringLiteral("今日へ移動")
                                                             : QStringLiteral("Go to today"));
     QCOMPARE(cal_->date(), QDate(2004, 1, 31));
@@ -136,33 +135,39 @@ void CalendarX11Test::goToTodayWithTheRightButton() {
     // The menu key opens it too.
     cal_->setDate(QDate(2004, 1, 31));
     QVERIFY(keys({QStringLiteral("Menu")}));
-    QTRY_VERIFY(Peer::todayMenu(*cal_)->isVisible());
+    QTRY_VERIFY(todayMenu(*cal_)->isVisible());
     QVERIFY(keys({QStringLiteral("Return")}));
     QTRY_COMPARE(cal_->date(), fixedToday());
 }
 
 void CalendarX11Test::heldArrowRepeats() {
-    const QRect arrow = Peer::layout(*cal_).nextArrow;
+    const QRect arrow = layoutOf(*cal_).nextArrow;
     QVERIFY(moveTo(*cal_, arrow.center()));
     QVERIFY(xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
-    QTRY_COMPARE(Peer::heldArrow(*cal_), MonthHit::NextArrow);
+    // The repeat is a timer of the calendar's own, running while an arrow is held.
+    QTRY_VERIFY(arrowRepeatTimer(*cal_) && arrowRepeatTimer(*cal_)->isActive());
     QTRY_VERIFY(cal_->shownMonth() >= QDate(2004, 4, 1));
     QVERIFY(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
-    QTRY_COMPARE(Peer::heldArrow(*cal_), MonthHit::Nothing);
+    QTRY_VERIFY(!arrowRepeatTimer(*cal_)->isActive());
     const QDate stopped = cal_->shownMonth();
     QTest::qWait(3 * MonthCalendar::ArrowRepeatMs);
     QCOMPARE(cal_->shownMonth(), stopped);
 }
 
 void CalendarX11Test::dayTakenOnRelease() {
-    const MonthLayout &l = Peer::layout(*cal_);
-    const int from = Peer::grid(*cal_).cellOf(QDate(2004, 1, 6));
-    const int to = Peer::grid(*cal_).cellOf(QDate(2004, 1, 8));
+    const MonthLayout &l = layoutOf(*cal_);
+    const int from = gridOf(*cal_).cellOf(QDate(2004, 1, 6));
+    const int to = gridOf(*cal_).cellOf(QDate(2004, 1, 8));
     QVERIFY(moveTo(*cal_, l.cells[from].center()));
     QVERIFY(xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
-    QTRY_COMPARE(Peer::trackedCell(*cal_), from);
+    // The selection's box, in the desktop's highlight, is where the button holds a day.
+    const auto boxed = [&](int cell) {
+        return colourAt(cal_->grab().toImage(), l.cells[cell].topLeft() + QPoint(1, 1)) ==
+               cal_->palette().color(QPalette::Highlight);
+    };
+    QTRY_VERIFY(boxed(from));
     QVERIFY(moveTo(*cal_, l.cells[to].center()));
-    QTRY_COMPARE(Peer::trackedCell(*cal_), to);
+    QTRY_VERIFY(boxed(to) && !boxed(from));
     QCOMPARE(cal_->date(), QDate(2004, 1, 31));
     QVERIFY(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
     QTRY_COMPARE(cal_->date(), QDate(2004, 1, 8));

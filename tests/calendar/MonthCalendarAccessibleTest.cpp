@@ -8,8 +8,8 @@
 
 #include <memory>
 
+#include "CalendarPieces.h"
 #include "CalendarTestSupport.h"
-#include "MonthCalendarTestPeer.h"
 #include "accessibility/AccessibleFactory.h"
 #include "calendar/MonthCalendar.h"
 
@@ -204,7 +204,7 @@ void MonthCalendarAccessibleTest::theArrowsAreButtonsThatScrollAMonth() {
     QCOMPARE(next->text(QAccessible::Name), QStringLiteral("Next month"));
 
     // Each is where its arrow is painted, and found there.
-    const MonthLayout &layout = MonthCalendarTestPeer::layout(*cal);
+    const MonthLayout &layout = layoutOf(*cal);
     const QRect previousRect(cal->mapToGlobal(layout.previousArrow.topLeft()),
                              layout.previousArrow.size());
     const QRect nextRect(cal->mapToGlobal(layout.nextArrow.topLeft()), layout.nextArrow.size());

@@ -12,13 +12,11 @@
 
 #include <memory>
 
+#include "CalendarPieces.h"
 #include "CalendarTestSupport.h"
-#include "MonthCalendarTestPeer.h"
 #include "calendar/MonthCalendar.h"
 
 namespace obrin::test {
-
-using Peer = MonthCalendarTestPeer;
 
 namespace {
 
@@ -43,8 +41,8 @@ std::unique_ptr<MonthCalendar> makeCalendar(const QString &locale = QStringLiter
 }
 
 QPoint centreOf(const MonthCalendar &calendar, QDate date) {
-    const int cell = Peer::grid(calendar).cellOf(date);
-    return cell < 0 ? QPoint(-1, -1) : Peer::layout(calendar).cells[cell].center();
+    const int cell = gridOf(calendar).cellOf(date);
+    return cell < 0 ? QPoint(-1, -1) : layoutOf(calendar).cells[cell].center();
 }
 
 void click(MonthCalendar &calendar, QPoint point) {
@@ -182,7 +180,7 @@ void MonthCalendarTest::arrowsStopAtTheRange() {
     auto cal = makeCalendar();
     cal->show();
     QVERIFY(QTest::qWaitForWindowExposed(cal.get()));
-    const MonthLayout &layout = Peer::layout(*cal);
+    const MonthLayout &layout = layoutOf(*cal);
 
     cal->setDate(QDate(1752, 10, 5));
     click(*cal, layout.previousArrow.center());
@@ -206,7 +204,7 @@ void MonthCalendarTest::mouseSelectsDaysAndScrolls() {
     auto cal = makeCalendar();
     cal->show();
     QVERIFY(QTest::qWaitForWindowExposed(cal.get()));
-    const MonthLayout &layout = Peer::layout(*cal);
+    const MonthLayout &layout = layoutOf(*cal);
 
     cal->setDate(QDate(2004, 1, 15));
     click(*cal, centreOf(*cal, QDate(2004, 1, 20)));
@@ -232,8 +230,8 @@ void MonthCalendarTest::mouseSelectsDaysAndScrolls() {
     click(*cal, layout.weekdayCells[2].center());
     QTest::mouseClick(cal.get(), Qt::RightButton, Qt::NoModifier,
                       centreOf(*cal, QDate(2004, 1, 5)));
-    QVERIFY(Peer::todayMenu(*cal) && Peer::todayMenu(*cal)->isVisible());
-    Peer::todayMenu(*cal)->hide();
+    QVERIFY(todayMenu(*cal) && todayMenu(*cal)->isVisible());
+    todayMenu(*cal)->hide();
     QCOMPARE(cal->date(), QDate(2004, 1, 29));
 
     // The today line goes back to today.
@@ -325,16 +323,16 @@ void MonthCalendarTest::weekStartsOnTheLocalesDay() {
     QFETCH(QString, firstName);
     QFETCH(QDate, fourWeekFebruary);
     auto cal = makeCalendar(locale);
-    QCOMPARE(int(Peer::grid(*cal).firstDayOfWeek()), firstDayOfWeek);
+    QCOMPARE(int(gridOf(*cal).firstDayOfWeek()), firstDayOfWeek);
     QCOMPARE(cal->weekdayName(0), firstName);
 
     // Four weeks of February between a week of January and a week of March.
     cal->setDate(fourWeekFebruary);
-    QCOMPARE(Peer::grid(*cal).firstDate(), fourWeekFebruary.addDays(-7));
-    QVERIFY(Peer::grid(*cal).isTrailing(6));
-    QVERIFY(!Peer::grid(*cal).isTrailing(7));
-    QVERIFY(!Peer::grid(*cal).isTrailing(34));
-    QVERIFY(Peer::grid(*cal).isTrailing(35));
+    QCOMPARE(gridOf(*cal).firstDate(), fourWeekFebruary.addDays(-7));
+    QVERIFY(gridOf(*cal).isTrailing(6));
+    QVERIFY(!gridOf(*cal).isTrailing(7));
+    QVERIFY(!gridOf(*cal).isTrailing(34));
+    QVERIFY(gridOf(*cal).isTrailing(35));
 }
 
 void MonthCalendarTest::accessibleTexts_data() {
@@ -390,7 +388,7 @@ void MonthCalendarTest::localeChangeRewritesEverything() {
     QCOMPARE(cal->accessibleName(), QStringLiteral("Dezember 2026"));
     QCOMPARE(cal->accessibleDescription(), QStringLiteral("Dienstag, 1. Dezember 2026"));
     QCOMPARE(cal->todayText(), QStringLiteral("Heute: 15.12.2026"));
-    QCOMPARE(Peer::grid(*cal).firstDayOfWeek(), Qt::Monday);
+    QCOMPARE(gridOf(*cal).firstDayOfWeek(), Qt::Monday);
     QCOMPARE(cal->weekdayName(0), QStringLiteral("Mo"));
 
     // A bigger font makes a bigger calendar.
@@ -452,7 +450,7 @@ void MonthCalendarTest::rendersTheWindowColours() {
     auto cal = makeCalendar();
     cal->setDate(QDate(2026, 12, 28));
     const QImage image = cal->grab().toImage();
-    const MonthLayout &l = Peer::layout(*cal);
+    const MonthLayout &l = layoutOf(*cal);
 
     // Navy title on the silver band.
     QCOMPARE(colourAt(image, l.titleTextRect.topLeft()), kSilver);
@@ -466,15 +464,15 @@ void MonthCalendarTest::rendersTheWindowColours() {
     QCOMPARE(colourAt(image, l.rule.center()), kSilver);
 
     // Silver days of the month, navy days of the neighbours, on black.
-    const QRect day10 = l.cells[Peer::grid(*cal).cellOf(QDate(2026, 12, 10))];
+    const QRect day10 = l.cells[gridOf(*cal).cellOf(QDate(2026, 12, 10))];
     QCOMPARE(colourAt(image, day10.topLeft()), kBlack);
     QVERIFY(pixelsNear(image, day10, kSilver) > 10);
-    QVERIFY(Peer::grid(*cal).isTrailing(0));
+    QVERIFY(gridOf(*cal).isTrailing(0));
     QCOMPARE(colourAt(image, l.cells[0].topLeft()), kBlack);
     QVERIFY(pixelsNear(image, l.cells[0], kNavy) > 10);
 
     // The selected day is a silver box with a black number.
-    const QRect selected = l.cells[Peer::grid(*cal).cellOf(QDate(2026, 12, 28))];
+    const QRect selected = l.cells[gridOf(*cal).cellOf(QDate(2026, 12, 28))];
     QCOMPARE(colourAt(image, selected.topLeft() + QPoint(1, 1)), kSilver);
     QVERIFY(pixelsNear(image, selected, kBlack, 96) > 5);
 
@@ -510,9 +508,9 @@ void MonthCalendarTest::todayRingTakesItsColourFromTheSet() {
     cal->setColours(colours);
     cal->setDate(QDate(2026, 12, 28));
     const QImage image = cal->grab().toImage();
-    const MonthLayout &l = Peer::layout(*cal);
+    const MonthLayout &l = layoutOf(*cal);
     // Around today in the grid and before the today line.
-    const QRect today = l.cells[Peer::grid(*cal).cellOf(fixedToday())];
+    const QRect today = l.cells[gridOf(*cal).cellOf(fixedToday())];
     QVERIFY(pixelsNear(image, today, painted, 90) > 10);
     QVERIFY(pixelsNear(image, l.todayMarkRect, painted, 90) > 10);
 }
@@ -526,11 +524,11 @@ void MonthCalendarTest::samePictureAtTwiceThePixels() {
     twice.setDevicePixelRatio(ratio);
     cal->render(&twice);
 
-    const MonthLayout &l = Peer::layout(*cal);
+    const MonthLayout &l = layoutOf(*cal);
     const QDate plainDay(2026, 12, 10);
     for (QPoint p : {QPoint(0, 0), l.titleTextRect.topLeft(), l.weekdayCells[3].topLeft(),
-                     l.rule.center(), l.cells[Peer::grid(*cal).cellOf(plainDay)].topLeft(),
-                     l.cells[Peer::grid(*cal).cellOf(QDate(2026, 12, 1))].topLeft() + QPoint(1, 1),
+                     l.rule.center(), l.cells[gridOf(*cal).cellOf(plainDay)].topLeft(),
+                     l.cells[gridOf(*cal).cellOf(QDate(2026, 12, 1))].topLeft() + QPoint(1, 1),
                      l.todayRect.topRight()}) {
         QCOMPARE(colourAt(twice, p), colourAt(once, p));
     }
@@ -580,7 +578,7 @@ void MonthCalendarTest::everyTextFits() {
         if (month == 12) {
             QCOMPARE(cal->titleText(), december);
         }
-        for (const Peer::TextItem &item : Peer::textItems(*cal)) {
+        for (const TextItem &item : textItems(*cal)) {
             const QFontMetrics metrics(item.font);
             QVERIFY(!item.text.isEmpty());
             QVERIFY2(metrics.horizontalAdvance(item.text) + item.strike <= item.box.width() &&
@@ -639,7 +637,7 @@ void MonthCalendarTest::boldLinesKeepTheirWeightAtEveryScale() {
     QFETCH(QString, locale);
     auto cal = makeCalendar(locale);
     cal->setDate(QDate(2026, 9, 1));
-    const MonthLayout l = Peer::layout(*cal);
+    const MonthLayout l = layoutOf(*cal);
     QList<double> weights;
     for (qreal ratio : {1.0, 2.0, 3.0}) {
         const QImage image = renderAt(*cal, ratio);
@@ -663,9 +661,9 @@ void MonthCalendarTest::nothingExtraIsBuiltBeforeItIsUsed() {
     auto cal = makeCalendar();
     cal->show();
     QVERIFY(QTest::qWaitForWindowExposed(cal.get()));
-    QVERIFY(!Peer::monthMenu(*cal));
-    QVERIFY(!Peer::todayMenu(*cal));
-    QVERIFY(!Peer::yearSpinBox(*cal));
+    QVERIFY(!monthMenu(*cal));
+    QVERIFY(!todayMenu(*cal));
+    QVERIFY(!yearSpinBox(*cal));
     QVERIFY(cal->findChildren<QObject *>().size() <= 1); // the midnight timer
 }
 
@@ -712,7 +710,7 @@ void MonthCalendarTest::monthMenuShowsTheChosenMonth() {
     // A click on the month name: the twelve months in the user's language.
     QVERIFY(!cal->titleMonthRect().intersects(cal->titleYearRect()));
     click(*cal, cal->titleMonthRect().center());
-    QMenu *menu = Peer::monthMenu(*cal);
+    QMenu *menu = monthMenu(*cal);
     QVERIFY(menu);
     QTRY_VERIFY(menu->isVisible());
     const QList<QAction *> months = menu->actions();
@@ -787,14 +785,14 @@ void MonthCalendarTest::yearSpinBoxShowsTheChosenYear() {
 
     // A click on the year puts a spin box of years in its place, with the keys.
     click(*cal, cal->titleYearRect().center());
-    QSpinBox *spin = Peer::yearSpinBox(*cal);
+    QSpinBox *spin = yearSpinBox(*cal);
     QVERIFY(spin);
     QVERIFY(spin->isVisible());
     QVERIFY(spin->hasFocus());
     QCOMPARE(spin->value(), 2004);
     QCOMPARE(spin->minimum(), 1752);
     QCOMPARE(spin->maximum(), 9999);
-    QVERIFY(Peer::layout(*cal).titleRect.contains(spin->geometry()));
+    QVERIFY(layoutOf(*cal).titleRect.contains(spin->geometry()));
     QCOMPARE(spin->text(), QStringLiteral("2004"));
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(spin);
     QVERIFY(accessible);
@@ -850,7 +848,7 @@ void MonthCalendarTest::goToTodayFromTheContextMenu() {
     QTest::mousePress(cal.get(), Qt::RightButton, Qt::NoModifier, at);
     QContextMenuEvent right(QContextMenuEvent::Mouse, at, cal->mapToGlobal(at));
     QApplication::sendEvent(cal.get(), &right);
-    QMenu *menu = Peer::todayMenu(*cal);
+    QMenu *menu = todayMenu(*cal);
     QVERIFY(menu);
     QTRY_VERIFY(menu->isVisible());
     QCOMPARE(menu->actions().size(), 1);
@@ -888,24 +886,25 @@ void MonthCalendarTest::heldArrowGoesOnScrolling() {
     cal->show();
     QVERIFY(QTest::qWaitForWindowExposed(cal.get()));
     cal->setDate(QDate(2004, 1, 31));
-    const MonthLayout l = Peer::layout(*cal);
+    const MonthLayout l = layoutOf(*cal);
     const int unpressedNavy = pixelsNear(cal->grab().toImage(), l.nextArrow, kNavy, 10);
     const int unpressedBack = pixelsNear(cal->grab().toImage(), l.previousArrow, kNavy, 10);
 
     // One month at once; the arrow looks pressed while held.
     QTest::mousePress(cal.get(), Qt::LeftButton, Qt::NoModifier, l.nextArrow.center());
     QCOMPARE(cal->shownMonth(), QDate(2004, 2, 1));
-    QCOMPARE(Peer::heldArrow(*cal), MonthHit::NextArrow);
     QVERIFY(pixelsNear(cal->grab().toImage(), l.nextArrow, kNavy, 10) > 2 * unpressedNavy);
-    auto *repeat = cal->findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly);
+    // The repeat is a timer of the calendar's own, running while an arrow is held.
+    QTimer *repeat = arrowRepeatTimer(*cal);
     QVERIFY(repeat);
+    QVERIFY(repeat->isActive());
     QCOMPARE(MonthCalendar::ArrowRepeatMs, 350);
 
     // Then on, a month at a time, for as long as it is held. A starved machine may run two
     // overdue repeats before a look, so April is where it gets to at least.
     QTRY_VERIFY(cal->shownMonth() >= QDate(2004, 4, 1));
     QTest::mouseRelease(cal.get(), Qt::LeftButton, Qt::NoModifier, l.nextArrow.center());
-    QCOMPARE(Peer::heldArrow(*cal), MonthHit::Nothing);
+    QVERIFY(!repeat->isActive());
     const QDate stopped = cal->shownMonth();
     // The 31st became February's 29th, and stays the 29th.
     QCOMPARE(cal->date(), QDate(stopped.year(), stopped.month(), 29));
@@ -922,7 +921,7 @@ void MonthCalendarTest::heldArrowGoesOnScrolling() {
     QCOMPARE(cal->shownMonth(), stopped.addMonths(-1));
     QCOMPARE(pixelsNear(cal->grab().toImage(), l.previousArrow, kNavy, 10), unpressedBack);
     QTest::mouseRelease(cal.get(), Qt::LeftButton, Qt::NoModifier, l.cells[20].center());
-    QCOMPARE(Peer::heldArrow(*cal), MonthHit::Nothing);
+    QVERIFY(!repeat->isActive());
 }
 
 void MonthCalendarTest::dayIsTakenWhenTheButtonIsLetGo() {
@@ -931,28 +930,44 @@ void MonthCalendarTest::dayIsTakenWhenTheButtonIsLetGo() {
     QVERIFY(QTest::qWaitForWindowExposed(cal.get()));
     cal->setDate(QDate(2004, 1, 15));
     QSignalSpy changed(cal.get(), &MonthCalendar::dateChanged);
-    const int cell10 = Peer::grid(*cal).cellOf(QDate(2004, 1, 10));
-    const int cell13 = Peer::grid(*cal).cellOf(QDate(2004, 1, 13));
-    const MonthLayout l = Peer::layout(*cal);
+    const int cell10 = gridOf(*cal).cellOf(QDate(2004, 1, 10));
+    const int cell13 = gridOf(*cal).cellOf(QDate(2004, 1, 13));
+    const MonthLayout l = layoutOf(*cal);
+
+    // The silver box of the selection is where the button holds a day, and only there.
+    const auto boxedCells = [&] {
+        const QImage image = cal->grab().toImage();
+        QList<int> boxed;
+        for (int cell = 0; cell < MonthCalendar::CellCount; ++cell) {
+            if (colourAt(image, l.cells[cell].topLeft() + QPoint(1, 1)) == kSilver) {
+                boxed.append(cell);
+            }
+        }
+        return boxed;
+    };
+    const int cell15 = gridOf(*cal).cellOf(QDate(2004, 1, 15));
+    QCOMPARE(boxedCells(), QList<int>{cell15});
 
     QTest::mousePress(cal.get(), Qt::LeftButton, Qt::NoModifier, l.cells[cell10].center());
     QCOMPARE(cal->date(), QDate(2004, 1, 15));
-    QCOMPARE(Peer::trackedCell(*cal), cell10);
+    QCOMPARE(boxedCells(), QList<int>{cell10});
     // The silver box follows the pointer over the days.
     QTest::mouseMove(cal.get(), l.cells[cell13].center());
-    QCOMPARE(Peer::trackedCell(*cal), cell13);
+    QCOMPARE(boxedCells(), QList<int>{cell13});
     const QImage held = cal->grab().toImage();
-    QCOMPARE(colourAt(held, l.cells[cell13].topLeft() + QPoint(1, 1)), kSilver);
     QCOMPARE(colourAt(held, l.cells[cell10].topLeft() + QPoint(1, 1)), kBlack);
     QCOMPARE(colourAt(held, centreOf(*cal, QDate(2004, 1, 15)) - QPoint(8, 0)), kBlack);
     QCOMPARE(changed.count(), 0);
     // Off the days it stays on the last one.
     QTest::mouseMove(cal.get(), l.weekdayCells[0].center());
-    QCOMPARE(Peer::trackedCell(*cal), cell13);
+    QCOMPARE(boxedCells(), QList<int>{cell13});
     QTest::mouseRelease(cal.get(), Qt::LeftButton, Qt::NoModifier, l.weekdayCells[0].center());
     QCOMPARE(cal->date(), QDate(2004, 1, 13));
-    QCOMPARE(Peer::trackedCell(*cal), -1);
+    QCOMPARE(boxedCells(), QList<int>{cell13});
     QCOMPARE(changed.count(), 1);
+    // Taken, the day no longer follows the pointer.
+    QTest::mouseMove(cal.get(), l.cells[cell10].center());
+    QCOMPARE(boxedCells(), QList<int>{cell13});
 }
 
 } // namespace
@@ -1009,13 +1024,13 @@ void MonthCalendarTest::rightToLeftReadsFromTheRight() {
     // The arrow at the right end points right and goes back a month; the one at the left end
     // points left and goes on.
     const QImage image = cal->grab().toImage();
-    const QRect right = cal->arrowRect(MonthHit::PreviousArrow);
+    const QRect right = cal->arrowRect(MonthCalendar::Arrow::Previous);
     QVERIFY(right.left() > width / 2);
     const QRect baseHalf(right.left(), right.top(), right.width() / 2, right.height());
     const QRect tipHalf(right.left() + right.width() / 2, right.top(),
                         right.width() - right.width() / 2, right.height());
     QVERIFY(pixelsNear(image, baseHalf, kNavy, 60) > pixelsNear(image, tipHalf, kNavy, 60));
-    const int band = cal->arrowRect(MonthHit::NextArrow).center().y();
+    const int band = cal->arrowRect(MonthCalendar::Arrow::Next).center().y();
     click(*cal, QPoint(width - 6, band));
     QCOMPARE(cal->shownMonth(), QDate(2026, 11, 1));
     click(*cal, QPoint(5, band));
@@ -1028,7 +1043,7 @@ void MonthCalendarTest::rightToLeftReadsFromTheRight() {
     while (weekStart.dayOfWeek() != QLocale(locale).firstDayOfWeek()) {
         weekStart = weekStart.addDays(1);
     }
-    click(*cal, QPoint(width - 8, cal->cellRect(Peer::grid(*cal).cellOf(weekStart)).center().y()));
+    click(*cal, QPoint(width - 8, cal->cellRect(gridOf(*cal).cellOf(weekStart)).center().y()));
     QCOMPARE(cal->date(), weekStart);
 
     cal->setDate(QDate(2026, 12, 10));

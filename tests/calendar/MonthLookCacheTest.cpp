@@ -4,15 +4,13 @@
 
 #include <memory>
 
+#include "CalendarPieces.h"
 #include "CalendarTestSupport.h"
-#include "MonthCalendarTestPeer.h"
 #include "calendar/MonthCalendar.h"
 #include "calendar/MonthLook.h"
 #include "calendar/MonthLookCache.h"
 
 namespace obrin::test {
-
-using Peer = MonthCalendarTestPeer;
 
 namespace {
 
@@ -27,8 +25,14 @@ struct Shown {
 };
 
 Shown shownBy(const MonthCalendar &calendar) {
-    return {calendar.sizeHint(), Peer::layout(calendar).cells.back(),
-            Peer::textItems(calendar).back().box, calendar.todayText(), calendar.weekdayName(0)};
+    return {calendar.sizeHint(), layoutOf(calendar).cells.back(), textItems(calendar).back().box,
+            calendar.todayText(), calendar.weekdayName(0)};
+}
+
+// The same of a look built apart, for a calendar's font, locale, size and today.
+Shown shownBy(const MonthLook &look) {
+    return {MonthLayout::naturalSize(look.metrics), look.layout.cells.back(), look.todayBox,
+            look.todayText, look.weekdayNames[0]};
 }
 
 // One calendar's settings, each a field of the cache's key.
@@ -39,12 +43,8 @@ struct Settings {
     QDate today = fixedToday();
 };
 
-std::unique_ptr<MonthCalendar> makeCalendar(const Settings &s,
-                                            std::shared_ptr<MonthLookCache> cache) {
+std::unique_ptr<MonthCalendar> makeCalendar(const Settings &s) {
     auto calendar = std::make_unique<MonthCalendar>();
-    if (cache) {
-        calendar->setLookCache(std::move(cache));
-    }
     QFont font = calendarFont();
     font.setPixelSize(s.fontPixels);
     calendar->setFont(font);
@@ -91,16 +91,21 @@ void MonthLookCacheTest::keyIsEveryFieldAndNothingElse() {
     QFETCH(QDate, today);
     QFETCH(int, builds);
 
-    // Two calendars on one cache, alike but for one setting: the second must show what a
-    // calendar of its own settings shows alone, not the first one's look.
-    auto cache = std::make_shared<MonthLookCache>();
+    // Two calendars alike but for one setting: the second must show what its own settings give,
+    // not the first one's look, and the two build only the looks that differ.
     const Settings second{fontPixels, size, locale, today};
-    auto a = makeCalendar(Settings(), cache);
-    auto b = makeCalendar(second, cache);
-    auto alone = makeCalendar(second, nullptr);
-    QCOMPARE(shownBy(*a), shownBy(*makeCalendar(Settings(), nullptr)));
-    QVERIFY(shownBy(*b) == shownBy(*alone));
-    QCOMPARE(cache->builds(), builds);
+    const int before = MonthLookCache::shared().builds();
+    auto a = makeCalendar(Settings());
+    auto b = makeCalendar(second);
+    // Each fetches its look when first asked for its size.
+    a->sizeHint();
+    b->sizeHint();
+    QCOMPARE(MonthLookCache::shared().builds() - before, builds);
+    const auto apart = [](const MonthCalendar &c) {
+        return MonthLook(c.font(), c.locale(), c.size(), c.today(), c.layoutDirection());
+    };
+    QCOMPARE(shownBy(*a), shownBy(apart(*a)));
+    QVERIFY(shownBy(*b) == shownBy(apart(*b)));
 }
 
 void MonthLookCacheTest::aLookLivesWhileACalendarUsesIt() {
@@ -118,24 +123,26 @@ void MonthLookCacheTest::aLookLivesWhileACalendarUsesIt() {
 
 void MonthLookCacheTest::nothingChangedKeepsTheLook() {
     // A font set again, a locale set again, a resize to the same size: the calendar keeps its
-    // look (and what it lent out of it) rather than building another.
-    auto cache = std::make_shared<MonthLookCache>();
-    auto cal = makeCalendar(Settings(), cache);
-    const MonthLayout *layout = &Peer::layout(*cal);
-    QCOMPARE(cache->builds(), 1);
+    // look rather than building another.
+    const MonthLookCache &cache = MonthLookCache::shared();
+    auto cal = makeCalendar(Settings());
+    cal->ensurePolished();
+    const QSize hint = cal->sizeHint();
+    const int builds = cache.builds();
     cal->setFont(QFont(cal->font()));
     QEvent fontChange(QEvent::FontChange);
     QCoreApplication::sendEvent(cal.get(), &fontChange);
     cal->setLocale(QLocale(QStringLiteral("en_US")));
     cal->updateToday();
     cal->ensurePolished();
-    QCOMPARE(&Peer::layout(*cal), layout);
-    QCOMPARE(cache->builds(), 1);
+    QCOMPARE(cal->sizeHint(), hint);
+    QCOMPARE(cache.builds(), builds);
     // A real change does build.
     cal->resize(200, 170);
-    QCOMPARE(Peer::layout(*cal).cells.back(),
-             Peer::layout(*makeCalendar({12, {200, 170}}, nullptr)).cells.back());
-    QCOMPARE(cache->builds(), 2);
+    QCOMPARE(cal->cellRect(MonthCalendar::CellCount - 1),
+             MonthLook(cal->font(), cal->locale(), QSize(200, 170), cal->today(), Qt::LeftToRight)
+                 .layout.cells.back());
+    QCOMPARE(cache.builds(), builds + 1);
 }
 
 } // namespace

@@ -5,8 +5,8 @@
 #include <array>
 #include <memory>
 
+#include "CalendarPieces.h"
 #include "CalendarTestSupport.h"
-#include "MonthCalendarTestPeer.h"
 #include "calendar/MonthCalendar.h"
 #include "calendar/MonthLook.h"
 #include "calendar/MonthPainter.h"
@@ -26,8 +26,6 @@ Q_DECLARE_METATYPE(obrin::TitleArrows)
 Q_DECLARE_METATYPE(obrin::ArrowState)
 
 namespace obrin::test {
-
-using Peer = MonthCalendarTestPeer;
 
 namespace {
 
@@ -137,8 +135,8 @@ void MonthPainterTest::paintsWhatTheCalendarShows() {
     cal.setClock(fixedToday);
     cal.resize(162, 143);
     cal.setDate(date);
-    const QRect arrowBox = touch == Touch::HoldPreviousArrow ? Peer::layout(cal).previousArrow
-                                                             : Peer::layout(cal).nextArrow;
+    const QRect arrowBox =
+        touch == Touch::HoldPreviousArrow ? layoutOf(cal).previousArrow : layoutOf(cal).nextArrow;
     switch (touch) {
     case Touch::Nothing:
         break;
@@ -174,8 +172,8 @@ void MonthPainterTest::paintsWhatTheCalendarShows() {
     const SelectionFocus focus =
         touch == Touch::Focus ? SelectionFocus::Focused : SelectionFocus::Unfocused;
     const QImage painted =
-        paintPage(look, Peer::paintedColors(cal), shown.devicePixelRatio(), title,
-                  gatherPage(look.days, look.layout, grid, inks, look.dayTextOffset),
+        paintPage(look, paintedColours(cal, design::kCalendarColours), shown.devicePixelRatio(),
+                  title, gatherPage(look.days, look.layout, grid, inks, look.dayTextOffset),
                   {selected, focus}, arrows, grid.cellOf(cal.today()));
 
     QCOMPARE(painted.size(), shown.size());

@@ -115,16 +115,29 @@ TEST(DesignTable, FontsAreShiftJisGothic) {
     EXPECT_EQ(kTopRowFont.pixels(), 27);
 }
 
+// The red, green and blue of an RGB colour of the design, as the form's text gives them.
+testing::AssertionResult isRgb(Colour colour, int red, int green, int blue) {
+    if (colour.kind != Colour::Kind::Rgb) {
+        return testing::AssertionFailure() << "a desktop colour, not an RGB one";
+    }
+    if (colour.red != red || colour.green != green || colour.blue != blue) {
+        return testing::AssertionFailure() << "rgb(" << int(colour.red) << ", " << int(colour.green)
+                                           << ", " << int(colour.blue) << ")";
+    }
+    return testing::AssertionSuccess();
+}
+
 TEST(DesignTable, CalendarColours) {
-    EXPECT_EQ(kCalendarColours.text.bgr(), 0xC0C0C0u);
-    EXPECT_EQ(kCalendarColours.titleBack.bgr(), 0xC0C0C0u);
-    EXPECT_EQ(kCalendarColours.titleText.bgr(), 0x800000u);
-    EXPECT_EQ(kCalendarColours.monthBack.bgr(), 0x000000u);
-    EXPECT_EQ(kCalendarColours.trailingText.bgr(), 0x800000u);
+    // Silver is $C0C0C0, navy $000080 (red, green, blue).
+    EXPECT_TRUE(isRgb(kCalendarColours.text, 0xC0, 0xC0, 0xC0));
+    EXPECT_TRUE(isRgb(kCalendarColours.titleBack, 0xC0, 0xC0, 0xC0));
+    EXPECT_TRUE(isRgb(kCalendarColours.titleText, 0x00, 0x00, 0x80));
+    EXPECT_TRUE(isRgb(kCalendarColours.monthBack, 0x00, 0x00, 0x00));
+    EXPECT_TRUE(isRgb(kCalendarColours.trailingText, 0x00, 0x00, 0x80));
     EXPECT_EQ(kCalendarColours.back.kind, Colour::Kind::Window);
     // Today is ringed in the common control's pure red, which no colour scheme changes.
-    EXPECT_EQ(kCalendarColours.todayRing, Colour::rgb(255, 0, 0));
-    EXPECT_EQ(kDesktopCalendarColours.todayRing, Colour::rgb(255, 0, 0));
+    EXPECT_TRUE(isRgb(kCalendarColours.todayRing, 255, 0, 0));
+    EXPECT_TRUE(isRgb(kDesktopCalendarColours.todayRing, 255, 0, 0));
 }
 
 struct AnchorCase {

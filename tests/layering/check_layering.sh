@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The layering of docs/architecture.md, kept: every include of one folder's header by another
 # folder ("folder/x.h" or <folder/x.h>) is one that the table between "layering: begin" and
-# "layering: end" allows, and so is every target one folder's CMake files link from another
+# "layering: end" allows (of calendar/, only its public face calendar/MonthCalendar.h), and so is every target one folder's CMake files link from another
 # folder; no include climbs out of its folder with "..", every folder of code (at any depth) is
 # in the table, and the toolkit-free core neither includes nor links a toolkit.
 #
@@ -40,6 +40,10 @@ done
 # May $1 use $2? Its own folder, and those its row names.
 may_use() { [[ "$1" == "$2" || " ${allowed[$1]} " == *" $2 "* ]]; }
 
+# A folder that shows the others one header, its public face; the rest are its own pieces,
+# which only it (and the tests and benchmarks) include.
+declare -A face=([calendar]=MonthCalendar.h)
+
 # --- includes -------------------------------------------------------------------------------
 for folder in "${!allowed[@]}"; do
     [[ -d "$folder" ]] || {
@@ -53,6 +57,11 @@ for folder in "${!allowed[@]}"; do
             check_failed "$file:$line climbs out of its folder: $include"
         elif [[ -v allowed[$target] ]] && ! may_use "$folder" "$target"; then
             check_failed "$file:$line: $folder/ may not include $target/ ($include)"
+        elif [[ -v face[$target] && "$folder" != "$target" ]]; then
+            header=${include#*[\"<]}
+            header=${header%%[\">]*}
+            [[ "$header" == "$target/${face[$target]}" ]] ||
+                check_failed "$file:$line: outside $target/ only $target/${face[$target]} is included ($include)"
         fi
     done < <(find "$folder" -type f \( "${code_files[@]}" \) -print0 |
         xargs -0 -r grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<][^">]*/' || true)

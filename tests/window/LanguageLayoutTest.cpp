@@ -133,9 +133,10 @@ void LanguageLayoutTest::initTestCase() {
     QVERIFY(w.showActive());
     MonthCalendar *may = w.form->calendars()[4];
     const QImage image = may->grab().toImage();
-    arrowInk_ = inkCount(image, may->arrowRect(MonthHit::PreviousArrow), kNavy, kSilver);
+    arrowInk_ = inkCount(image, may->arrowRect(MonthCalendar::Arrow::Previous), kNavy, kSilver);
     QVERIFY(arrowInk_ > 10);
-    QCOMPARE(inkCount(image, may->arrowRect(MonthHit::NextArrow), kNavy, kSilver), arrowInk_);
+    QCOMPARE(inkCount(image, may->arrowRect(MonthCalendar::Arrow::Next), kNavy, kSilver),
+             arrowInk_);
 }
 
 void LanguageLayoutTest::cleanup() {
@@ -171,8 +172,8 @@ void LanguageLayoutTest::everyTextFitsItsPlace() {
     for (MonthCalendar *cal : w.form->calendars()) {
         const QString what = locale + QStringLiteral(": ") + cal->titleText();
         const QImage image = cal->grab().toImage();
-        const QRect previous = cal->arrowRect(MonthHit::PreviousArrow);
-        const QRect next = cal->arrowRect(MonthHit::NextArrow);
+        const QRect previous = cal->arrowRect(MonthCalendar::Arrow::Previous);
+        const QRect next = cal->arrowRect(MonthCalendar::Arrow::Next);
 
         // The title between the arrows, a pixel of air on each side, the arrows untouched.
         const QRect leftArrow = previous.left() < next.left() ? previous : next;

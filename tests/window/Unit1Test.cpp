@@ -1,7 +1,8 @@
 #include "support/FormWithFakes.h"
 
+#include "calendar/CalendarPieces.h"
+#include "calendar/CalendarTestSupport.h"
 #include "calendar/MonthCalendar.h"
-#include "calendar/MonthCalendarTestPeer.h"
 #include "window/CaptionPanel.h"
 #include "window/FormDesign.h"
 #include "window/Unit1.h"
@@ -73,8 +74,7 @@ void Unit1Test::calendarsDrawTheTodayTheYearLogicReads() {
         QVERIFY(w.form->calendars()[11]->todayText().contains(QString::number(today.year())));
         // One font, size, locale and today: the twelve share one look.
         for (MonthCalendar *cal : w.form->calendars()) {
-            QCOMPARE(&MonthCalendarTestPeer::layout(*cal),
-                     &MonthCalendarTestPeer::layout(*w.form->calendars()[0]));
+            QCOMPARE(test::lookOf(*cal), test::lookOf(*w.form->calendars()[0]));
         }
     }
 }
@@ -106,11 +106,34 @@ void Unit1Test::buildsTheDesign() {
     QCOMPARE(f.Panel1->frameStyle(), QFrame::Panel | QFrame::Raised);
     QCOMPARE(f.Panel1->lineWidth(), design::kPanelBevelWidth);
 
-    const design::CalendarColours &designed = design::kCalendarColours;
+    // Each calendar in the window's colours: silver days on a black grid under a silver title
+    // band, navy days of the neighbouring months, the desktop's window colour around the month.
+    const QColor silver(192, 192, 192);
+    const QColor navy(0, 0, 128);
+    const QColor black(0, 0, 0);
     const auto cals = f.calendars();
     for (std::size_t i = 0; i < cals.size(); ++i) {
-        QCOMPARE(cals[i]->objectName(), QStringLiteral("Cal%1").arg(i + 1));
-        QVERIFY(cals[i]->colours() == designed);
+        MonthCalendar &cal = *cals[i];
+        QCOMPARE(cal.objectName(), QStringLiteral("Cal%1").arg(i + 1));
+        const QImage image = cal.grab().toImage();
+        const auto inkIn = [&](QRect box, const QColor &ink) {
+            int count = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    count += test::colourDistance(test::colourAt(image, QPoint(x, y)), ink) <= 10;
+                }
+            }
+            return count;
+        };
+        QCOMPARE(test::colourAt(image, QPoint(0, 0)), cal.palette().color(QPalette::Base));
+        const QRect band = cal.arrowRect(MonthCalendar::Arrow::Previous);
+        QCOMPARE(test::colourAt(image, band.topLeft() + QPoint(1, 1)), silver);
+        // The 1st is selected; the 2nd is a day of the month on the grid, the first cell a day
+        // of the month before.
+        const QRect second = cal.cellRect(cal.cellOf(cal.date().addDays(1)));
+        QCOMPARE(test::colourAt(image, second.topLeft() + QPoint(1, 1)), black);
+        QVERIFY(inkIn(second, silver) > 0);
+        QVERIFY(inkIn(cal.cellRect(0), navy) > 0);
     }
     // The box overlaps each button by a pixel and stays under them.
     QVERIFY(f.Edit1->geometry().intersects(f.Button1->geometry()));
