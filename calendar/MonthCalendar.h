@@ -22,7 +22,7 @@ class MonthCalendarPrivate;
 // 162 x 143, where the stock widget cuts weekday names and the sixth week, and stepping a year
 // must repaint all twelve at once. Calendars of one font, locale, size and today lay out and
 // shape their common parts once between them.
-// How it answers the mouse and keys is the README's "Using it".
+// How it answers the mouse and keys: docs/using.md, "The calendars".
 class MonthCalendar : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QDate date READ date WRITE setDate NOTIFY dateChanged)
