@@ -4,6 +4,7 @@
 // D step the year on release, once per hold; every other letter is typed.
 
 #include "support/FormWithFakes.h"
+#include "support/StepModifiers.h"
 
 #include "window/Unit1.h"
 
@@ -83,15 +84,8 @@ void NonLatinKeysTest::keysAtTheStepPlacesStepOnRelease_data() {
         // Vowel and tone signs at U: marks, not letters, but Thai ones.
         {"th", u"ี"_qs, u"ก"_qs, u"๊"_qs, u"ฏ"_qs},
     };
-    const struct {
-        const char *name;
-        Qt::KeyboardModifiers modifiers;
-    } mods[] = {{"plain", Qt::NoModifier},
-                {"Shift", Qt::ShiftModifier},
-                {"Ctrl", Qt::ControlModifier},
-                {"Alt", Qt::AltModifier}};
     for (const auto &l : layouts) {
-        for (const auto &m : mods) {
+        for (const StepModifier &m : kStepModifiers) {
             const bool shifted = m.modifiers == Qt::ShiftModifier;
             QTest::addRow("%s %s+U place", l.layout, m.name)
                 << Key{placeOf(KEY_U), shifted ? l.atUShifted : l.atU, m.modifiers} << u"2027"_qs;

@@ -1,4 +1,5 @@
 #include "support/FormWithFakes.h"
+#include "support/StepModifiers.h"
 
 #include "calendar/CalendarPieces.h"
 #include "calendar/CalendarTestSupport.h"
@@ -240,14 +241,7 @@ void Unit1Test::stepKeysStepOnReleaseWhateverModifiers_data() {
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("text");
 
-    const struct {
-        const char *name;
-        Qt::KeyboardModifiers modifiers;
-    } mods[] = {{"plain", Qt::NoModifier},
-                {"Shift", Qt::ShiftModifier},
-                {"Ctrl", Qt::ControlModifier},
-                {"Alt", Qt::AltModifier}};
-    for (const auto &m : mods) {
+    for (const StepModifier &m : kStepModifiers) {
         const int mod = int(m.modifiers);
         QTest::addRow("%s+Up", m.name) << int(Qt::Key_Up) << mod << QStringLiteral("2027");
         QTest::addRow("%s+U", m.name) << int(Qt::Key_U) << mod << QStringLiteral("2027");
